@@ -8,11 +8,11 @@ namespace engine {
 // load): a wrong argument, a missing row, a bad stream. It keeps the stack at the throw site so
 // the guard can log where it came from.
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const std::string& message);
     const std::string& StackTrace() const { return stack_; }
 
-private:
+  private:
     std::string stack_;
 };
 

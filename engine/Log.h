@@ -19,13 +19,13 @@ struct LogEntry {
 
 // Where log lines go: stderr, a file in the data folder, or a test capture.
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(const LogEntry& entry) = 0;
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -38,7 +38,7 @@ public:
     // Lines below this level are dropped before they reach any sink.
     static void SetMinimumLevel(LogLevel level);
 
-private:
+  private:
     static std::mutex& Mutex();
     static std::vector<std::shared_ptr<LogSink>>& Sinks();
     static LogLevel& Minimum();
@@ -46,25 +46,25 @@ private:
 
 // Writes "[level] text" lines to stderr.
 class StderrLogSink : public LogSink {
-public:
+  public:
     void Write(const LogEntry& entry) override;
 };
 
 // Appends "[level] text" lines to a file, flushed after each line.
 class FileLogSink : public LogSink {
-public:
+  public:
     explicit FileLogSink(const std::string& path);
     ~FileLogSink() override;
     bool IsOpen() const { return file_ != nullptr; }
     void Write(const LogEntry& entry) override;
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 
 // Keeps every line while it lives; for tests.
 class LogCapture : public LogSink, public std::enable_shared_from_this<LogCapture> {
-public:
+  public:
     void Write(const LogEntry& entry) override;
     std::vector<LogEntry> Entries() const;
     // Whether some line of the level contains the text.
@@ -73,7 +73,7 @@ public:
     int Count(LogLevel level) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
 };

@@ -1,0 +1,152 @@
+#include "app/Launcher.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Error.h"
+#include "engine/Log.h"
+#include "engine/Presenter.h"
+#include "engine/SceneLoader.h"
+#include "engine/sdl/SdlPresenter.h"
+#include "framework/FrameworkComponents.h"
+#include "framework/GameSettings.h"
+
+namespace app {
+
+namespace {
+
+bool ParseSeconds(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && out >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Makes the data folder and proves it can be written; the reason when it cannot.
+std::string PrepareDataFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return "data folder " + folder.string() + " cannot be made: " + ec.message();
+    std::filesystem::path probe = folder / ".write-test";
+    {
+        std::ofstream out(probe);
+        if (!out || !(out << "ok")) return "data folder " + folder.string() + " cannot be written";
+    }
+    std::filesystem::remove(probe, ec);
+    return {};
+}
+
+std::filesystem::path FindAssets(const LaunchOptions& options) {
+    auto& settings = GameSettings::Current();
+    if (settings.Has("asset_root")) return settings.GetString("asset_root");
+    std::filesystem::path beside = options.executable_dir / "assets";
+    if (std::filesystem::exists(beside)) return beside;
+    return std::filesystem::current_path() / "assets";
+}
+
+}  // namespace
+
+bool ParseArguments(int argc, char** argv, LaunchOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--seconds") {
+            const char* v = value("a number of seconds");
+            double s = 0;
+            if (!v) return false;
+            if (!ParseSeconds(v, s)) {
+                error = "--seconds needs a number of seconds, not \"" + std::string(v) + "\"";
+                return false;
+            }
+            options.seconds = s;
+        } else if (arg == "--data") {
+            const char* v = value("a folder");
+            if (!v) return false;
+            options.data = v;
+        } else if (arg == "--screenshot") {
+            const char* v = value("a file name");
+            if (!v) return false;
+            options.screenshot = v;
+        } else {
+            error = "unknown argument \"" + arg + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+int Launch(const LaunchOptions& options) {
+    auto& settings = GameSettings::Current();
+    std::filesystem::path settings_file = engine::Settings::DefaultFile();
+    try {
+        settings.Load(settings_file);
+    } catch (const engine::Error& e) {
+        std::fprintf(stderr, "snoutfield: %s\n", e.what());
+        return 2;
+    }
+
+    std::filesystem::path data = options.data ? *options.data : engine::Settings::DefaultDataFolder();
+    if (std::string why = PrepareDataFolder(data); !why.empty()) {
+        std::fprintf(stderr, "snoutfield: %s\n", why.c_str());
+        return 2;
+    }
+    std::filesystem::path assets = FindAssets(options);
+    if (!std::filesystem::exists(assets / "scenes" / "logo.json")) {
+        std::fprintf(stderr, "snoutfield: content folder %s is missing or incomplete\n",
+                     assets.string().c_str());
+        return 2;
+    }
+
+    engine::Log::ClearSinks();
+    engine::Log::AddSink(std::make_shared<engine::StderrLogSink>());
+    auto file_sink = std::make_shared<engine::FileLogSink>((data / "snoutfield.log").string());
+    if (file_sink->IsOpen()) engine::Log::AddSink(file_sink);
+    engine::Log::Info("snoutfield starting; settings " + settings_file.string() + ", data " + data.string() +
+                      ", assets " + assets.string());
+
+    RegisterFrameworkComponents();
+    engine::Engine engine;
+    engine.SetAssetRoot(assets);
+    engine.SetSceneBuilder(&engine::SceneLoader::LoadScene);
+
+    std::unique_ptr<engine::Presenter> presenter;
+    try {
+        if (options.headless) {
+            // The device clock moves with the fixed frames from here on.
+            engine::Clock::Set(engine::Clock::Now());
+            presenter = std::make_unique<engine::HeadlessPresenter>(engine);
+        } else {
+            engine::SdlPresenter::Options window;
+            window.window_width = static_cast<int>(settings.GetInt("window_width"));
+            window.window_height = static_cast<int>(settings.GetInt("window_height"));
+            window.font = settings.GetString("font");
+            presenter = std::make_unique<engine::SdlPresenter>(engine, window);
+        }
+    } catch (const engine::Error& e) {
+        std::fprintf(stderr, "snoutfield: %s\n", e.what());
+        return 2;
+    }
+
+    engine.LoadScene("logo");
+    while (presenter->Frame()) {
+        if (options.seconds && presenter->Elapsed() + 1e-9 >= *options.seconds) break;
+    }
+    engine::Log::Info("snoutfield stopping after " + std::to_string(presenter->Elapsed()) + " s");
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,163 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+// The world: the loaded scene's objects, the objects that survive scene loads, and the frame
+// loop that drives them. One engine is current at a time (the game's, or a test's fresh one).
+//
+// One frame: input, Start of new components, Update, routines that are due, timed calls,
+// LateUpdate, end-of-frame routines, deferred destruction and scene load, drawing.
+class Engine {
+  public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // One frame of `unscaled_delta` real seconds.
+    void Step(double unscaled_delta);
+
+    // Time, also read through engine::Time.
+    double ScaledTime() const { return time_; }
+    double UnscaledTime() const { return unscaled_time_; }
+    double DeltaTime() const { return delta_; }
+    double UnscaledDeltaTime() const { return unscaled_delta_; }
+    double TimeScale() const { return time_scale_; }
+    void SetTimeScale(double scale) { time_scale_ = scale < 0 ? 0 : scale; }
+    std::int64_t FrameCount() const { return frame_; }
+
+    // Objects.
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+    // The first active object of that name (or "Root/Child" path), depth first over the roots.
+    GameObject* Find(std::string_view name) const;
+
+    // Scenes: a load replaces every object not marked to survive, at the end of the frame.
+    using SceneBuilder = std::function<void(Engine&, const std::string& name)>;
+    void SetSceneBuilder(SceneBuilder builder) { scene_builder_ = std::move(builder); }
+    void LoadScene(std::string name);
+    const std::string& ActiveScene() const { return active_scene_; }
+    bool SceneLoadPending() const { return !pending_scene_.empty(); }
+
+    // Presenter hooks: called at the start of a frame and after it.
+    std::function<void()> on_input;
+    std::function<void()> on_draw;
+
+    // Where assets are read from.
+    const std::filesystem::path& AssetRoot() const { return asset_root_; }
+    void SetAssetRoot(std::filesystem::path root) { asset_root_ = std::move(root); }
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    friend class Routine;
+    friend struct RoutineId;
+
+    struct RoutineEntry {
+        std::uint64_t id = 0;
+        Routine::Handle handle;
+        Component* owner = nullptr;
+        std::shared_ptr<Liveness> owner_life;
+        bool running = false;
+        bool finished = false;
+    };
+    struct TimedCall {
+        std::uint64_t id = 0;
+        Component* owner = nullptr;
+        std::shared_ptr<Liveness> owner_life;
+        std::function<void()> fn;
+        double due = 0;
+        double period = 0;
+        bool repeating = false;
+        bool cancelled = false;
+    };
+
+    // Components.
+    void Track(Component& c);
+    void Untrack(Component& c);
+    void QueueStart(Component& c);
+    void DeliverAwakeEnable(Component& c);
+    void DeliverDisable(Component& c);
+    void DeliverDestroy(Component& c);
+    void QueueDestroy(GameObject& object);
+    void QueueDestroy(Component& component);
+
+    // Calls a component's callback and logs what it throws.
+    template <typename F>
+    void Guard(Component& c, const char* callback, F&& fn);
+
+    // Routines.
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(std::uint64_t id);
+    void StopRoutinesOf(const Component& owner);
+    void Resume(RoutineEntry& entry);
+    bool RoutineAlive(std::uint64_t id) const { return live_routines_.count(id) > 0; }
+    void RunRoutines(bool end_of_frame);
+    void CompactRoutines();
+
+    // Timed calls.
+    InvokeId AddTimedCall(Component& owner, std::function<void()> fn, double delay, double period,
+                          bool repeating);
+    void CancelTimedCall(std::uint64_t id);
+    void CancelTimedCallsOf(const Component& owner);
+    bool HasTimedCalls(const Component& owner) const;
+    void RunTimedCalls();
+
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunDestruction();
+    void RunSceneLoad();
+
+    std::unique_ptr<GameObject> AdoptRoot(std::unique_ptr<GameObject> object, int index = -1);
+    std::unique_ptr<GameObject> ReleaseRoot(GameObject& object);
+
+    double time_ = 0, unscaled_time_ = 0, delta_ = 0, unscaled_delta_ = 0, time_scale_ = 1;
+    std::int64_t frame_ = 0;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> tracked_;  // every live component, in creation order; null once gone
+    bool tracked_dirty_ = false;
+    std::vector<Ref<Component>> pending_starts_;
+    std::vector<Ref<GameObject>> destroy_objects_;
+    std::vector<Ref<Component>> destroy_components_;
+
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::unordered_set<std::uint64_t> live_routines_;
+    std::uint64_t next_routine_id_ = 1;
+    int routine_pass_depth_ = 0;
+
+    std::vector<std::unique_ptr<TimedCall>> timed_calls_;
+    std::uint64_t next_call_id_ = 1;
+
+    SceneBuilder scene_builder_;
+    std::string pending_scene_;
+    std::string active_scene_;
+    std::filesystem::path asset_root_ = "assets";
+};
+
+// Game time and real time of the current engine.
+class Time {
+  public:
+    static double DeltaTime() { return Engine::Current().DeltaTime(); }
+    static double UnscaledDeltaTime() { return Engine::Current().UnscaledDeltaTime(); }
+    static double TimeSinceStart() { return Engine::Current().ScaledTime(); }
+    static double UnscaledTime() { return Engine::Current().UnscaledTime(); }
+    static double TimeScale() { return Engine::Current().TimeScale(); }
+    static void SetTimeScale(double scale) { Engine::Current().SetTimeScale(scale); }
+    static std::int64_t FrameCount() { return Engine::Current().FrameCount(); }
+};
+
+}  // namespace engine

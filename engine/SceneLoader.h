@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+// Builds object trees from the scene and template format:
+//
+//   {"objects": [
+//     {"name": "Logo", "active": true, "position": [0, 0, 0], "rotation": 0, "scale": [1, 1, 1],
+//      "components": [{"type": "KoroFade"}, {"type": "Image", "sprite": "ui/logo"}],
+//      "children": [ ... ]}]}
+//
+// The trees are made inactive, their fields set and references resolved, and only then
+// activated, so every Awake sees a complete tree. A file with an unknown component or field,
+// a dangling reference or a value of the wrong type is refused as a whole, with the file, the
+// object path and the field in the message; nothing of it stays in the scene.
+class SceneLoader {
+  public:
+    // Builds the objects of `json` as roots of the scene (parent null) or under `parent`.
+    // Throws engine::Error; on failure nothing is left behind.
+    static std::vector<Ref<GameObject>> Build(const TemplateJson& json, const std::string& file,
+                                              GameObject* parent = nullptr);
+    // Reads and builds a file.
+    static std::vector<Ref<GameObject>> BuildFile(const std::filesystem::path& path, const std::string& label,
+                                                  GameObject* parent = nullptr);
+    // The scene builder for Engine: "<asset root>/scenes/<name>.json".
+    static void LoadScene(Engine& engine, const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "tests/support/EngineTest.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "engine/Clock.h"
+
+namespace snout::test {
+
+void EngineTest::SetUp() {
+    static std::atomic<int> counter{0};
+    data_dir_ = std::filesystem::temp_directory_path() /
+                ("snout-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(data_dir_);
+    std::filesystem::create_directories(data_dir_);
+    log_ = std::make_shared<engine::LogCapture>();
+    engine::Log::ClearSinks();
+    engine::Log::AddSink(log_);
+    engine::Clock::Set(*engine::DateTime::FromCivil(2026, 3, 14, 10, 0, 0));
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->SetAssetRoot(BuildAssets());
+    presenter_ = std::make_unique<engine::HeadlessPresenter>(*engine_);
+}
+
+void EngineTest::TearDown() {
+    presenter_.reset();
+    engine_.reset();
+    engine::Log::ClearSinks();
+    engine::Clock::UseSystem();
+    std::error_code ec;
+    std::filesystem::remove_all(data_dir_, ec);
+}
+
+std::string EngineTest::ErrorText() const {
+    std::string out;
+    for (auto& e : log_->Entries())
+        if (e.level == engine::LogLevel::Error) out += e.text + "\n";
+    return out;
+}
+
+std::filesystem::path EngineTest::BuildAssets() {
+    return std::filesystem::path(SNOUT_BINARY_DIR) / "assets";
+}
+
+std::filesystem::path EngineTest::SourceDir() {
+    return SNOUT_SOURCE_DIR;
+}
+
+}  // namespace snout::test
