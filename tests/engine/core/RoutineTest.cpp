@@ -54,6 +54,13 @@ class Waiter : public engine::Component {
 
 class RoutineTest : public snout::test::EngineTest {
   protected:
+    // The routine events, without the LateUpdate marks.
+    static std::vector<std::string> Events(const Waiter& w) {
+        std::vector<std::string> out;
+        for (auto& e : w.events)
+            if (e != "late") out.push_back(e);
+        return out;
+    }
     Waiter& Make() {
         object_ = GameObject::Create("w");
         return object_->AddComponent<Waiter>();
@@ -67,10 +74,10 @@ TEST_F(RoutineTest, AtTimeScaleZeroRealWaitsFinishAndScaledWaitsDoNot) {
     w.StartRoutine(w.Real(1.0));
     w.StartRoutine(w.Scaled(1.0));
     StepSeconds(3);
-    EXPECT_EQ(w.events, std::vector<std::string>{"real"});
+    EXPECT_EQ(Events(w), std::vector<std::string>{"real"});
     engine().SetTimeScale(1);
     StepSeconds(1.1);
-    EXPECT_EQ(w.events, (std::vector<std::string>{"real", "scaled"}));
+    EXPECT_EQ(Events(w), (std::vector<std::string>{"real", "scaled"}));
 }
 
 TEST_F(RoutineTest, RunsAtOnceToTheFirstWaitThenFrameByFrame) {
@@ -95,13 +102,11 @@ TEST_F(RoutineTest, ConditionAndChildRoutines) {
     w.StartRoutine(w.Until());
     w.StartRoutine(w.Parent());
     StepFrames(3);
-    EXPECT_TRUE(std::find(w.events.begin(), w.events.end(), "until") == w.events.end());
+    EXPECT_TRUE(Events(w).empty());
     w.flag = true;
     StepSeconds(0.2);
-    std::vector<std::string> order;
-    for (auto& e : w.events)
-        if (e != "late") order.push_back(e);
-    EXPECT_EQ(order, (std::vector<std::string>{"child", "parent", "until"}));
+    // The condition holds at the next frame; the parent resumes once its child has ended.
+    EXPECT_EQ(Events(w), (std::vector<std::string>{"until", "child", "parent"}));
 }
 
 TEST_F(RoutineTest, DeactivationAndStopEndRoutines) {
@@ -112,8 +117,7 @@ TEST_F(RoutineTest, DeactivationAndStopEndRoutines) {
     auto id = w.StartRoutine(w.Real(0.5));
     w.StopRoutine(id);
     StepSeconds(1);
-    EXPECT_TRUE(std::find_if(w.events.begin(), w.events.end(), [](auto& e) { return e != "late"; }) ==
-                w.events.end());
+    EXPECT_TRUE(Events(w).empty());
 }
 
 TEST_F(RoutineTest, AThrowingRoutineIsLoggedWithWhere) {

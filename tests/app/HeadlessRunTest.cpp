@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+struct RunResult {
+    int exit_code;
+    std::string output;
+};
+
+// Runs the game binary with a settings folder of its own; stderr and stdout together.
+class HeadlessRunTest : public snout::test::EngineTest {
+  protected:
+    RunResult Run(const std::string& args, const std::string& settings = "") {
+        auto config = DataDir() / "config";
+        std::filesystem::create_directories(config / "snoutfield");
+        std::filesystem::remove(config / "snoutfield" / "settings.json");
+        if (!settings.empty()) std::ofstream(config / "snoutfield" / "settings.json") << settings;
+        std::string command = "XDG_CONFIG_HOME='" + config.string() + "' '" + std::string(SNOUT_BINARY_DIR) +
+                              "/snoutfield' " + args + " 2>&1";
+        RunResult result{-1, ""};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            result.output.append(buffer, n);
+        int status = pclose(pipe);
+        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+    std::string Data() const { return (DataDir() / "data").string(); }
+};
+
+TEST_F(HeadlessRunTest, FiveSecondsShowTheLogosAndLoadHome) {
+    RunResult r = Run("--headless --seconds 5 --data '" + Data() + "'");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    for (const char* line : {"scene \"logo\" loaded", "logo 1 of 2", "logo 2 of 2", "loading scene \"home\"",
+                             "scene \"home\" loaded"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+    std::ifstream log(DataDir() / "data" / "snoutfield.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("scene \"home\" loaded"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, BadStartsStopWithAMessageNamingWhatAndWhere) {
+    RunResult r = Run("--headless --seconds 1 --data '" + Data() + "'", R"({"flavor": "taptap"})");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("unknown setting \"flavor\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("settings.json"), std::string::npos) << r.output;
+
+    r = Run("--headless --seconds 1 --data /proc/no-such-place");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("/proc/no-such-place"), std::string::npos) << r.output;
+
+    r = Run("--headless --seconds soon");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("--seconds"), std::string::npos) << r.output;
+
+    r = Run("--headless --seconds 1 --data '" + Data() + "'", R"({"asset_root": "/nonexistent/assets"})");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("/nonexistent/assets"), std::string::npos) << r.output;
+}
+
+}  // namespace
