@@ -9,6 +9,7 @@
 #include "engine/Error.h"
 #include "engine/Log.h"
 #include "engine/Presenter.h"
+#include "engine/Random.h"
 #include "engine/SceneLoader.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "framework/FrameworkComponents.h"
@@ -117,6 +118,13 @@ int Launch(const LaunchOptions& options) {
     if (file_sink->IsOpen()) engine::Log::AddSink(file_sink);
     engine::Log::Info("snoutfield starting; settings " + settings_file.string() + ", data " + data.string() +
                       ", assets " + assets.string());
+
+    if (settings.Has("seed")) {
+        engine::Random::Seed(static_cast<std::uint64_t>(settings.GetInt("seed")));
+        engine::Log::Info("random seed " + std::to_string(settings.GetInt("seed")) + " from the settings");
+    } else {
+        engine::Log::Info("random seed " + std::to_string(engine::Random::SeedFromClock()) + " from the clock");
+    }
 
     RegisterFrameworkComponents();
     engine::Engine engine;

@@ -1,0 +1,342 @@
+#include "engine/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/Error.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kKindInt = 1;
+constexpr int kKindFloat = 2;
+constexpr int kKindString = 3;
+
+// Milliseconds a statement waits for a lock held by another connection before it gives up.
+constexpr int kBusyTimeoutMs = 2000;
+
+// The value column has no declared type, so SQLite keeps every value in the storage class it was
+// bound with (a text of digits stays a text).
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL CHECK (kind IN (1, 2, 3)),"
+    " value)";
+
+// Result codes that say the file itself is unusable, so that moving it aside and starting anew
+// helps. A busy, full or failing disk is not among them: the file may be sound.
+bool IsBadFile(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FORMAT:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_ERROR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path out = path;
+    out += std::string(suffix);
+    return out;
+}
+
+void BindKey(sqlite3_stmt* statement, std::string_view key) {
+    // A null pointer would bind SQL NULL; an empty view is the empty key.
+    const char* data = key.data() ? key.data() : "";
+    sqlite3_bind_text64(statement, 1, data, key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// Resets a statement after use so that it releases its read lock and its bound values.
+struct StatementUse {
+    sqlite3_stmt* statement;
+    ~StatementUse() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+}  // namespace
+
+Prefs::Prefs(const std::filesystem::path& dataFolder, Durability durability)
+    : path_(dataFolder / kFileName), durability_(durability) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    if (ec) throw Error("prefs: cannot create the data folder " + dataFolder.string() + ": " + ec.message());
+
+    std::string error;
+    int code = TryOpen(error);
+    if (code == SQLITE_OK) return;
+    Close();
+    if (!IsBadFile(code) || !std::filesystem::exists(std::filesystem::symlink_status(path_)))
+        throw Error("prefs: cannot open " + path_.string() + ": " + error);
+
+    std::filesystem::path aside = MoveAside();
+    Log::Error("prefs: the database " + path_.string() + " cannot be used (" + error + "); moved it to " +
+               aside.string() + " and started a new store");
+    code = TryOpen(error);
+    if (code != SQLITE_OK) {
+        Close();
+        throw Error("prefs: cannot start a new store at " + path_.string() + ": " + error);
+    }
+}
+
+Prefs::~Prefs() {
+    Close();
+}
+
+int Prefs::TryOpen(std::string& error) {
+    int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int rc, const std::string& step) {
+        error = step + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        return rc == SQLITE_OK ? SQLITE_ERROR : rc;
+    };
+    if (code != SQLITE_OK) return fail(code, "open");
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // The file may come from anywhere: refuse schema tricks that could write behind our back.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+
+    // The first statement reads the header: a file that is no database fails here.
+    code = sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return fail(code, "journal mode");
+    const char* sync =
+        durability_ == Durability::PowerLoss ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
+    code = sqlite3_exec(db_, sync, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return fail(code, "synchronous mode");
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file is read-only";
+        return SQLITE_READONLY;
+    }
+
+    // A damaged page does not always show on opening; check the whole file once.
+    std::string check;
+    auto collect = [](void* out, int columns, char** values, char**) {
+        auto& text = *static_cast<std::string*>(out);
+        if (columns > 0 && values[0]) {
+            if (!text.empty()) text += "; ";
+            text += values[0];
+        }
+        return 0;
+    };
+    code = sqlite3_exec(db_, "PRAGMA quick_check", collect, &check, nullptr);
+    if (code != SQLITE_OK) return fail(code, "integrity check");
+    if (check != "ok") {
+        error = "integrity check: " + check;
+        return SQLITE_CORRUPT;
+    }
+
+    code = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return fail(code, "schema");
+
+    struct {
+        sqlite3_stmt** target;
+        const char* sql;
+    } statements[] = {
+        {&select_, "SELECT kind, value FROM entries WHERE key = ?1"},
+        {&upsert_,
+         "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
+         "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&delete_, "DELETE FROM entries WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM entries"},
+    };
+    for (auto& s : statements) {
+        code = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.target, nullptr);
+        if (code != SQLITE_OK) return fail(code, "schema");
+    }
+    return SQLITE_OK;
+}
+
+void Prefs::Close() {
+    for (sqlite3_stmt** s : {&select_, &upsert_, &delete_, &deleteAll_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::filesystem::path Prefs::MoveAside() {
+    std::filesystem::path base = WithSuffix(path_, ".corrupt-" + Timestamp());
+    std::filesystem::path aside = base;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++n)
+        aside = WithSuffix(base, "-" + std::to_string(n));
+
+    std::error_code ec;
+    std::filesystem::rename(path_, aside, ec);
+    if (ec)
+        throw Error("prefs: cannot move the unusable database " + path_.string() + " to " + aside.string() +
+                    ": " + ec.message());
+    // The log and shared-memory files belong to the old database; left behind, SQLite would try to
+    // apply the old log to the new file. They keep SQLite's naming next to the moved file.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path from = WithSuffix(path_, suffix);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(from))) continue;
+        std::filesystem::rename(from, WithSuffix(aside, suffix), ec);
+        if (ec) std::filesystem::remove(from, ec);
+        if (ec) throw Error("prefs: cannot move " + from.string() + " aside: " + ec.message());
+    }
+    return aside;
+}
+
+void Prefs::LogFailure(const char* what, std::string_view key) const {
+    std::string subject = key.data() ? " \"" + std::string(key) + "\"" : std::string();
+    Log::Error(std::string("prefs: cannot ") + what + subject + " in " + path_.string() + ": " +
+               sqlite3_errmsg(db_));
+}
+
+bool Prefs::Write(sqlite3_stmt* statement, std::string_view key, const char* what) {
+    int code = sqlite3_step(statement);
+    if (code == SQLITE_DONE) return true;
+    LogFailure(what, key);
+    return false;
+}
+
+bool Prefs::SetInt(std::string_view key, std::int32_t value) {
+    std::lock_guard lock(mutex_);
+    StatementUse use{upsert_};
+    BindKey(upsert_, key);
+    sqlite3_bind_int(upsert_, 2, kKindInt);
+    sqlite3_bind_int64(upsert_, 3, value);
+    return Write(upsert_, key, "write");
+}
+
+bool Prefs::SetFloat(std::string_view key, float value) {
+    std::lock_guard lock(mutex_);
+    StatementUse use{upsert_};
+    BindKey(upsert_, key);
+    sqlite3_bind_int(upsert_, 2, kKindFloat);
+    // SQLite keeps no NaN: it is stored as NULL and read back as NaN.
+    if (std::isnan(value))
+        sqlite3_bind_null(upsert_, 3);
+    else
+        sqlite3_bind_double(upsert_, 3, static_cast<double>(value));
+    return Write(upsert_, key, "write");
+}
+
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    std::lock_guard lock(mutex_);
+    StatementUse use{upsert_};
+    BindKey(upsert_, key);
+    sqlite3_bind_int(upsert_, 2, kKindString);
+    sqlite3_bind_text64(upsert_, 3, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    return Write(upsert_, key, "write");
+}
+
+std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    std::lock_guard lock(mutex_);
+    StatementUse use{select_};
+    BindKey(select_, key);
+    int code = sqlite3_step(select_);
+    if (code == SQLITE_DONE) return defaultValue;
+    if (code != SQLITE_ROW) {
+        LogFailure("read", key);
+        return defaultValue;
+    }
+    if (sqlite3_column_int(select_, 0) != kKindInt || sqlite3_column_type(select_, 1) != SQLITE_INTEGER)
+        return defaultValue;
+    sqlite3_int64 value = sqlite3_column_int64(select_, 1);
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return defaultValue;
+    return static_cast<std::int32_t>(value);
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) const {
+    std::lock_guard lock(mutex_);
+    StatementUse use{select_};
+    BindKey(select_, key);
+    int code = sqlite3_step(select_);
+    if (code == SQLITE_DONE) return defaultValue;
+    if (code != SQLITE_ROW) {
+        LogFailure("read", key);
+        return defaultValue;
+    }
+    if (sqlite3_column_int(select_, 0) != kKindFloat) return defaultValue;
+    switch (sqlite3_column_type(select_, 1)) {
+        case SQLITE_NULL:
+            return std::numeric_limits<float>::quiet_NaN();
+        case SQLITE_FLOAT:
+        case SQLITE_INTEGER:
+            return static_cast<float>(sqlite3_column_double(select_, 1));
+        default:
+            return defaultValue;
+    }
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::lock_guard lock(mutex_);
+    StatementUse use{select_};
+    BindKey(select_, key);
+    int code = sqlite3_step(select_);
+    if (code == SQLITE_DONE) return std::string(defaultValue);
+    if (code != SQLITE_ROW) {
+        LogFailure("read", key);
+        return std::string(defaultValue);
+    }
+    if (sqlite3_column_int(select_, 0) != kKindString || sqlite3_column_type(select_, 1) != SQLITE_TEXT)
+        return std::string(defaultValue);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
+    int size = sqlite3_column_bytes(select_, 1);
+    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+Prefs::Kind Prefs::KindOf(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    StatementUse use{select_};
+    BindKey(select_, key);
+    int code = sqlite3_step(select_);
+    if (code != SQLITE_ROW) {
+        if (code != SQLITE_DONE) LogFailure("read", key);
+        return Kind::None;
+    }
+    switch (sqlite3_column_int(select_, 0)) {
+        case kKindInt:
+            return Kind::Int;
+        case kKindFloat:
+            return Kind::Float;
+        case kKindString:
+            return Kind::String;
+        default:
+            return Kind::None;
+    }
+}
+
+bool Prefs::HasKey(std::string_view key) const {
+    return KindOf(key) != Kind::None;
+}
+
+bool Prefs::DeleteKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    StatementUse use{delete_};
+    BindKey(delete_, key);
+    return Write(delete_, key, "delete");
+}
+
+bool Prefs::DeleteAll() {
+    std::lock_guard lock(mutex_);
+    StatementUse use{deleteAll_};
+    return Write(deleteAll_, std::string_view(), "delete every entry");
+}
+
+}  // namespace engine

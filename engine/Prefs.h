@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The preferences store: text keys, each holding one integer (32-bit), float or text. It lives in
+// one SQLite database file, "<data folder>/prefs.db".
+//
+// Every set and delete is its own committed transaction, so an entry is either fully there or not
+// there at all, whatever happens to the process afterwards. The database runs in WAL mode; with
+// the default durability (synchronous NORMAL) a commit is safe once the call returns against a
+// crash or kill of the process, and a power loss can cost only the last commits, never the
+// consistency of the file. PowerLoss (synchronous FULL) also syncs the log to the disk on every
+// commit, which the game's frequent small saves would pay for in frame time.
+//
+// A key holds one kind at a time: setting a key to another kind replaces the entry, and a get of
+// the wrong kind (or of a missing key) returns the caller's default.
+//
+// A database file that cannot be opened or is corrupt is moved aside as
+// "prefs.db.corrupt-<yyyyMMdd-HHmmss>" (with its -wal and -shm files), an error naming both paths
+// is logged, and an empty store is started. Other failures (the file busy in another process, the
+// folder not writable) throw engine::Error naming the path. A failing write at run time is logged
+// and reported by the return value; reads that fail are logged and give the default.
+//
+// Keys are only ever bound as statement parameters; no SQL is built from them.
+class Prefs {
+  public:
+    enum class Durability { ProcessCrash, PowerLoss };
+    enum class Kind { None, Int, Float, String };
+
+    static constexpr const char* kFileName = "prefs.db";
+
+    explicit Prefs(const std::filesystem::path& dataFolder, Durability durability = Durability::ProcessCrash);
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    bool SetInt(std::string_view key, std::int32_t value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    bool HasKey(std::string_view key) const;
+    Kind KindOf(std::string_view key) const;
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    // Opens the file and checks it; returns the SQLite result code of the first failing step and
+    // leaves a message in `error`.
+    int TryOpen(std::string& error);
+    void Close();
+    std::filesystem::path MoveAside();
+    bool Write(sqlite3_stmt* statement, std::string_view key, const char* what);
+    void LogFailure(const char* what, std::string_view key) const;
+
+    std::filesystem::path path_;
+    Durability durability_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    mutable std::mutex mutex_;
+};
+
+}  // namespace engine

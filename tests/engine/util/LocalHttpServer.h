@@ -1,0 +1,180 @@
+#pragma once
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Http.h"
+
+namespace engine_test {
+
+struct ReceivedRequest {
+    std::string method;
+    std::string target;
+    engine::HttpHeaders headers;
+    std::string body;
+
+    std::string Header(const std::string& name) const {
+        for (const auto& [k, v] : headers)
+            if (strcasecmp(k.c_str(), name.c_str()) == 0) return v;
+        return {};
+    }
+};
+
+// A plain-HTTP server on 127.0.0.1 for tests: one thread, one connection at a time. The handler
+// returns the raw answer to send, or nothing to keep the connection open without answering.
+class LocalHttpServer {
+  public:
+    using Handler = std::function<std::optional<std::string>(const ReceivedRequest&)>;
+
+    explicit LocalHttpServer(Handler handler) : handler_(std::move(handler)) {
+        listen_ = socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        if (bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listen_, 8) != 0)
+            ADD_FAILURE() << "test server cannot listen";
+        socklen_t size = sizeof address;
+        getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Run(); });
+    }
+
+    ~LocalHttpServer() {
+        stop_ = true;
+        thread_.join();
+        close(listen_);
+    }
+
+    std::string Url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    std::vector<ReceivedRequest> Requests() const {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+    static std::string Reply(int status, const std::string& body, const engine::HttpHeaders& headers = {}) {
+        std::string out = "HTTP/1.1 " + std::to_string(status) + " Status\r\n";
+        for (const auto& [k, v] : headers)
+            out += k + ": " + v + "\r\n";
+        out += "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        return out;
+    }
+
+    // A port on which nothing listens (bound once, then released).
+    static int UnusedPort() {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t size = sizeof address;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+        close(fd);
+        return ntohs(address.sin_port);
+    }
+
+  private:
+    // Waits until the socket is readable or the server stops; false when stopping.
+    bool WaitReadable(int fd) {
+        while (!stop_) {
+            pollfd p{fd, POLLIN, 0};
+            int n = poll(&p, 1, 20);
+            if (n > 0) return true;
+        }
+        return false;
+    }
+
+    void Run() {
+        while (WaitReadable(listen_)) {
+            int client = accept(listen_, nullptr, nullptr);
+            if (client < 0) continue;
+            Serve(client);
+            close(client);
+        }
+    }
+
+    void Serve(int client) {
+        std::string data;
+        char buffer[65536];
+        std::size_t headerEnd;
+        while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos) {
+            if (!WaitReadable(client)) return;
+            ssize_t n = recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0) return;
+            data.append(buffer, static_cast<std::size_t>(n));
+        }
+        ReceivedRequest request;
+        std::string head = data.substr(0, headerEnd);
+        std::size_t lineEnd = head.find("\r\n");
+        std::string first = head.substr(0, lineEnd);
+        request.method = first.substr(0, first.find(' '));
+        request.target = first.substr(first.find(' ') + 1, first.rfind(' ') - first.find(' ') - 1);
+        std::size_t contentLength = 0;
+        for (std::size_t at = lineEnd; at != std::string::npos && at < head.size();) {
+            std::size_t next = head.find("\r\n", at + 2);
+            std::string line =
+                head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
+            std::size_t colon = line.find(':');
+            if (colon != std::string::npos) {
+                std::string value = line.substr(colon + 1);
+                value.erase(0, value.find_first_not_of(' '));
+                request.headers.emplace_back(line.substr(0, colon), value);
+                if (strcasecmp(line.substr(0, colon).c_str(), "Content-Length") == 0)
+                    contentLength = std::strtoul(value.c_str(), nullptr, 10);
+            }
+            at = next;
+        }
+        request.body = data.substr(headerEnd + 4);
+        while (request.body.size() < contentLength) {
+            if (!WaitReadable(client)) return;
+            ssize_t n = recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0) return;
+            request.body.append(buffer, static_cast<std::size_t>(n));
+        }
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(request);
+        }
+        std::optional<std::string> reply = handler_(request);
+        if (!reply) {
+            // Stay silent until the client gives up or the server stops.
+            while (WaitReadable(client))
+                if (recv(client, buffer, sizeof buffer, 0) <= 0) return;
+            return;
+        }
+        for (std::size_t sent = 0; sent < reply->size();) {
+            ssize_t n = send(client, reply->data() + sent, reply->size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            sent += static_cast<std::size_t>(n);
+        }
+    }
+
+    Handler handler_;
+    int listen_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::vector<ReceivedRequest> requests_;
+};
+
+}  // namespace engine_test
