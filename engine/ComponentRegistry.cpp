@@ -1,6 +1,28 @@
 #include "engine/ComponentRegistry.h"
 
+#include <algorithm>
+
 namespace engine {
+
+bool ParseHexColor(std::string_view text, Color& out) {
+    if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9)) return false;
+    float channel[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        int value = 0;
+        for (std::size_t k = 1 + i * 2; k < 3 + i * 2; ++k) {
+            char c = text[k];
+            int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+            if (digit < 0) return false;
+            value = value * 16 + digit;
+        }
+        channel[i] = static_cast<float>(value) / 255.0f;
+    }
+    out = {channel[0], channel[1], channel[2], channel[3]};
+    return true;
+}
 
 std::string FieldContext::Where() const {
     std::string out = file_;
@@ -19,7 +41,27 @@ void FieldContext::Fail(const std::string& what) const {
     throw Error(Where() + ": " + what);
 }
 
-GameObject* FieldContext::Resolve(const std::string& path) const {
+GameObject* FieldContext::Resolve(const std::string& path, GameObject* from) const {
+    if (from && (path == "." || path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0)) {
+        // Relative to the object holding the field; it must stay inside this file's tree.
+        GameObject* at = from;
+        std::string_view rest = path;
+        while (!rest.empty()) {
+            auto slash = rest.find('/');
+            std::string_view part = rest.substr(0, slash);
+            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+            if (part == ".") continue;
+            if (part == "..") {
+                if (std::find(roots_.begin(), roots_.end(), at) != roots_.end()) return nullptr;
+                at = at->Parent();
+                if (!at) return nullptr;
+                continue;
+            }
+            at = at->ChildByName(part);
+            if (!at) return nullptr;
+        }
+        return at;
+    }
     if (roots_.empty()) return nullptr;
     if (roots_.size() == 1) {
         if (path.empty() || path == ".") return roots_[0];
@@ -67,13 +109,20 @@ void FieldCodec<Vec2>::Read(const TemplateJson& j, Vec2& out, FieldContext& ctx)
     out = {v[0], v[1]};
 }
 
+// Two numbers set x and y and keep z (so a 2D scale keeps its z of one).
 void FieldCodec<Vec3>::Read(const TemplateJson& j, Vec3& out, FieldContext& ctx) {
-    float v[3] = {0, 0, 0};
+    float v[3] = {out.x, out.y, out.z};
     ReadFloats(j, v, 2, ctx);
     out = {v[0], v[1], v[2]};
 }
 
+// [r, g, b] or [r, g, b, a] from 0 to 1, or "#rrggbb" / "#rrggbbaa".
 void FieldCodec<Color>::Read(const TemplateJson& j, Color& out, FieldContext& ctx) {
+    if (j.is_string()) {
+        if (!ParseHexColor(j.get<std::string>(), out))
+            ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", not \"" + j.get<std::string>() + "\"");
+        return;
+    }
     float v[4] = {1, 1, 1, 1};
     ReadFloats(j, v, 3, ctx);
     out = {v[0], v[1], v[2], v[3]};

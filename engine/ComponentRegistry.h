@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -32,13 +33,15 @@ class FieldContext {
     std::string Where() const;
 
     void SetObject(GameObject* object) { object_ = object; }
+    GameObject* CurrentObject() const { return object_; }
     void SetRoots(std::vector<GameObject*> roots) { roots_ = std::move(roots); }
     void PushField(std::string name) { fields_.push_back(std::move(name)); }
     void PopField() { fields_.pop_back(); }
 
     // A path from the tree's root: "" names the (first) root, "A/B" a descendant; with several
-    // roots (a scene) the first part names the root.
-    GameObject* Resolve(const std::string& path) const;
+    // roots (a scene) the first part names the root. With `from`, a path starting with "./" or
+    // "../" goes from that object instead, and may not climb above the tree's roots.
+    GameObject* Resolve(const std::string& path, GameObject* from = nullptr) const;
     void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
     void RunDeferred();
 
@@ -49,6 +52,9 @@ class FieldContext {
     std::vector<std::string> fields_;
     std::vector<std::function<void()>> deferred_;
 };
+
+// "#rrggbb" or "#rrggbbaa" (hex digits of either case); false for anything else.
+bool ParseHexColor(std::string_view text, Color& out);
 
 // Enumerations read from templates by member name.
 class EnumNames {
@@ -206,8 +212,9 @@ struct FieldCodec<Ref<T>> {
         std::string where = ctx.Where();
         FieldContext* context = &ctx;
         Ref<T>* target = &out;
-        ctx.Defer([context, target, path, where] {
-            GameObject* object = context->Resolve(path);
+        Ref<GameObject> from(ctx.CurrentObject());
+        ctx.Defer([context, target, path, where, from] {
+            GameObject* object = context->Resolve(path, from.Get());
             if (!object) throw Error(where + ": no object \"" + path + "\"");
             if constexpr (std::is_same_v<T, GameObject>) {
                 *target = Ref<GameObject>(object);

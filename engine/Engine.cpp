@@ -60,6 +60,8 @@ void Engine::Step(double unscaled_delta) {
     time_ += delta_;
 
     if (on_input) on_input();
+    for (std::size_t i = 0; i < input_hooks_.size(); ++i)
+        input_hooks_[i]();
     RunStarts();
     RunUpdates(false);
     RunRoutines(false);

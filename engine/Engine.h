@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -55,6 +57,22 @@ class Engine {
     // Presenter hooks: called at the start of a frame and after it.
     std::function<void()> on_input;
     std::function<void()> on_draw;
+    // More input-phase work (input state, UI events, gestures), run after on_input in the order
+    // added.
+    void AddInputHook(std::function<void()> hook) { input_hooks_.push_back(std::move(hook)); }
+
+    // One instance of T per engine (input state, UI event system, asset cache), made on first use
+    // as T(Engine&) and destroyed with the engine, after its objects.
+    template <typename T>
+    T& Subsystem() {
+        auto key = std::type_index(typeid(T));
+        if (auto it = subsystems_.find(key); it != subsystems_.end())
+            return *static_cast<T*>(it->second.get());
+        auto made = std::make_shared<T>(*this);
+        T& ref = *made;
+        subsystems_.emplace(key, std::move(made));
+        return ref;
+    }
 
     // Where assets are read from.
     const std::filesystem::path& AssetRoot() const { return asset_root_; }
@@ -146,6 +164,8 @@ class Engine {
     std::string pending_scene_;
     std::string active_scene_;
     std::filesystem::path asset_root_ = "assets";
+    std::vector<std::function<void()>> input_hooks_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> subsystems_;  // last: gone first
 };
 
 // Game time and real time of the current engine.

@@ -35,6 +35,12 @@ const std::vector<FieldDescriptor<Transform>>& TransformFields() {
              FieldCodec<Vec3>::Read(j, v, ctx);
              t.SetLocalScale(v);
          }},
+        {"turned",
+         [](Transform& t, const TemplateJson& j, FieldContext& ctx) {
+             bool v = false;
+             FieldCodec<bool>::Read(j, v, ctx);
+             t.SetTurned(v);
+         }},
     };
     return fields;
 }
@@ -81,7 +87,19 @@ void BuildObject(const TemplateJson& spec, GameObject* parent, FieldContext& ctx
             ctx.PushField(type);
             if (!entry) ctx.Fail("unknown component");
             Component& component = object->Attach(entry->make());
-            entry->read(component, c, ctx);
+            if (c.contains("enabled")) {
+                // Set on the component itself rather than read as one of its fields.
+                bool enabled = true;
+                ctx.PushField("enabled");
+                FieldCodec<bool>::Read(c["enabled"], enabled, ctx);
+                ctx.PopField();
+                TemplateJson rest = c;
+                rest.erase("enabled");
+                entry->read(component, rest, ctx);
+                component.SetEnabled(enabled);
+            } else {
+                entry->read(component, c, ctx);
+            }
             ctx.PopField();
         }
     }
@@ -96,7 +114,8 @@ void BuildObject(const TemplateJson& spec, GameObject* parent, FieldContext& ctx
 }  // namespace
 
 std::vector<Ref<GameObject>> SceneLoader::Build(const TemplateJson& json, const std::string& file,
-                                                GameObject* parent) {
+                                                GameObject* parent,
+                                                const std::function<void(GameObject&)>& place) {
     std::vector<Ref<GameObject>> roots;
     std::vector<PendingObject> made;
     std::vector<GameObject*> root_list;
@@ -115,6 +134,9 @@ std::vector<Ref<GameObject>> SceneLoader::Build(const TemplateJson& json, const 
         ctx.SetRoots(root_list);
         ctx.SetObject(nullptr);
         ctx.RunDeferred();
+        if (place)
+            for (auto& r : roots)
+                if (r) place(*r);
     } catch (...) {
         for (auto& r : roots)
             GameObject::DestroyImmediate(r.Get());

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,13 @@ namespace engine {
 //
 //   {"objects": [
 //     {"name": "Logo", "active": true, "position": [0, 0, 0], "rotation": 0, "scale": [1, 1, 1],
+//      "turned": false,
 //      "components": [{"type": "KoroFade"}, {"type": "Image", "sprite": "ui/logo"}],
 //      "children": [ ... ]}]}
+//
+// Component fields name other objects of the same file with {"ref": "path"}: a path from the
+// file's root ("" or "." is the root itself; in a file of several roots the first part names
+// the root), or, starting with "./" or "../", a path from the object that holds the field.
 //
 // The trees are made inactive, their fields set and references resolved, and only then
 // activated, so every Awake sees a complete tree. A file with an unknown component or field,
@@ -23,8 +29,10 @@ class SceneLoader {
   public:
     // Builds the objects of `json` as roots of the scene (parent null) or under `parent`.
     // Throws engine::Error; on failure nothing is left behind.
+    // `place` runs on each root after the references resolved and before anything is activated.
     static std::vector<Ref<GameObject>> Build(const TemplateJson& json, const std::string& file,
-                                              GameObject* parent = nullptr);
+                                              GameObject* parent = nullptr,
+                                              const std::function<void(GameObject&)>& place = {});
     // Reads and builds a file.
     static std::vector<Ref<GameObject>> BuildFile(const std::filesystem::path& path, const std::string& label,
                                                   GameObject* parent = nullptr);

@@ -15,7 +15,25 @@ Vec3 Rotate(Vec3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
+float SafeDivide(float v, float s) {
+    return s == 0 ? 0.0f : v / s;
+}
+
 }  // namespace
+
+Vec3 Transform::ApplyLocal(Vec3 p) const {
+    p = Rotate(p.Scaled(local_scale_), local_rotation_);
+    if (turned_) p = {-p.x, p.y, -p.z};
+    return p + local_position_;
+}
+
+Vec3 Transform::UndoLocal(Vec3 p) const {
+    p = p - local_position_;
+    if (turned_) p = {-p.x, p.y, -p.z};
+    p = Rotate(p, -local_rotation_);
+    return {SafeDivide(p.x, local_scale_.x), SafeDivide(p.y, local_scale_.y),
+            SafeDivide(p.z, local_scale_.z)};
+}
 
 Transform* Transform::Parent() const {
     GameObject* p = owner_.Parent();
@@ -23,7 +41,7 @@ Transform* Transform::Parent() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 p = Rotate(local.Scaled(local_scale_), local_rotation_) + local_position_;
+    Vec3 p = ApplyLocal(local);
     if (Transform* parent = Parent()) return parent->TransformPoint(p);
     return p;
 }
@@ -31,9 +49,11 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 p = world;
     if (Transform* parent = Parent()) p = parent->InverseTransformPoint(world);
-    p = Rotate(p - local_position_, -local_rotation_);
-    auto safe = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
-    return {safe(p.x, local_scale_.x), safe(p.y, local_scale_.y), safe(p.z, local_scale_.z)};
+    return UndoLocal(p);
+}
+
+Vec3 Transform::TransformVector(Vec3 local) const {
+    return TransformPoint(local) - TransformPoint({});
 }
 
 Vec3 Transform::Position() const {
@@ -51,13 +71,18 @@ void Transform::SetPosition(Vec3 world) {
 float Transform::Rotation() const {
     float r = local_rotation_;
     for (Transform* p = Parent(); p; p = p->Parent())
-        r += p->local_rotation_;
+        r = p->local_rotation_ + (p->LocalMirror() ? -r : r);
     return r;
 }
 
 void Transform::SetRotation(float degrees) {
     Transform* parent = Parent();
-    local_rotation_ = degrees - (parent ? parent->Rotation() : 0.0f);
+    if (!parent) {
+        local_rotation_ = degrees;
+        return;
+    }
+    float relative = degrees - parent->Rotation();
+    local_rotation_ = parent->Mirrored() ? -relative : relative;
 }
 
 Vec3 Transform::LossyScale() const {
@@ -65,6 +90,47 @@ Vec3 Transform::LossyScale() const {
     for (Transform* p = Parent(); p; p = p->Parent())
         s = s.Scaled(p->local_scale_);
     return s;
+}
+
+bool Transform::Mirrored() const {
+    bool mirrored = LocalMirror();
+    for (Transform* p = Parent(); p; p = p->Parent())
+        if (p->LocalMirror()) mirrored = !mirrored;
+    return mirrored;
+}
+
+void Transform::SetParent(Transform* parent, bool keep_world_position) {
+    owner_.SetParent(parent ? &parent->gameObject() : nullptr, keep_world_position);
+}
+
+int Transform::ChildCount() const {
+    return owner_.ChildCount();
+}
+
+Transform* Transform::Child(int index) const {
+    GameObject* c = owner_.Child(index);
+    return c ? &c->transform() : nullptr;
+}
+
+Transform* Transform::Find(const char* path) const {
+    GameObject* c = owner_.ChildByName(path ? path : "");
+    return c ? &c->transform() : nullptr;
+}
+
+int Transform::SiblingIndex() const {
+    return owner_.SiblingIndex();
+}
+
+void Transform::SetSiblingIndex(int index) {
+    owner_.SetSiblingIndex(index);
+}
+
+void Transform::SetAsLastSibling() {
+    owner_.SetAsLastSibling();
+}
+
+void Transform::SetAsFirstSibling() {
+    owner_.SetAsFirstSibling();
 }
 
 }  // namespace engine

@@ -21,9 +21,11 @@ void EngineTest::SetUp() {
     engine_ = std::make_unique<engine::Engine>();
     engine_->SetAssetRoot(BuildAssets());
     presenter_ = std::make_unique<engine::HeadlessPresenter>(*engine_);
+    ui_ = std::make_unique<UiDriver>(*presenter_);
 }
 
 void EngineTest::TearDown() {
+    ui_.reset();
     presenter_.reset();
     engine_.reset();
     engine::Log::ClearSinks();

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Presenter.h"
+#include "tests/support/UiDriver.h"
 
 namespace snout::test {
 
@@ -19,6 +20,10 @@ class EngineTest : public ::testing::Test {
 
     void StepFrames(int count) { presenter_->StepFrames(count); }
     void StepSeconds(double seconds) { presenter_->StepSeconds(seconds); }
+
+    // Pointer input and button presses by object path (see UiDriver).
+    UiDriver& Ui() { return *ui_; }
+    ::testing::AssertionResult PressButton(const std::string& path) { return ui_->PressButton(path); }
 
     engine::Engine& engine() { return *engine_; }
     engine::HeadlessPresenter& presenter() { return *presenter_; }
@@ -34,6 +39,7 @@ class EngineTest : public ::testing::Test {
   private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessPresenter> presenter_;
+    std::unique_ptr<UiDriver> ui_;
     std::shared_ptr<engine::LogCapture> log_;
     std::filesystem::path data_dir_;
 };

@@ -1,0 +1,164 @@
+#include "engine/Assets.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Whether `inner` is `root` or lies below it; both are canonical.
+bool Inside(const std::filesystem::path& root, const std::filesystem::path& inner) {
+    auto r = root.begin(), i = inner.begin();
+    for (; r != root.end(); ++r, ++i) {
+        if (r->empty()) continue;  // a trailing separator
+        if (i == inner.end() || *r != *i) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Assets::Assets(Engine& engine) : engine_(engine) {}
+
+Assets& Assets::Current() {
+    return Engine::Current().Subsystem<Assets>();
+}
+
+bool Assets::IsSafePath(std::string_view relative, std::string* why) {
+    auto refuse = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (relative.find('\0') != std::string_view::npos) return refuse("it holds a NUL character");
+    if (relative.find('\\') != std::string_view::npos) return refuse("it holds a backslash");
+    if (!relative.empty() && relative.front() == '/') return refuse("it is an absolute path");
+    if (relative.size() >= 2 && relative[1] == ':') return refuse("it names a drive");
+    std::string_view rest = relative;
+    while (!rest.empty()) {
+        auto slash = rest.find('/');
+        std::string_view part = rest.substr(0, slash);
+        if (part == "..") return refuse("it climbs out with \"..\"");
+        if (part.empty() && slash != std::string_view::npos) return refuse("it has an empty part");
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> Assets::Locate(std::string_view relative, bool log_missing) {
+    if (relative.empty()) return std::nullopt;
+    std::string why;
+    std::string shown(relative.substr(0, relative.find('\0')));
+    if (!IsSafePath(relative, &why)) {
+        Log::Error("asset path \"" + shown + "\" refused: " + why);
+        return std::nullopt;
+    }
+    std::error_code ec;
+    std::filesystem::path root = std::filesystem::weakly_canonical(engine_.AssetRoot(), ec);
+    if (ec) root = engine_.AssetRoot();
+    std::filesystem::path file = root / std::filesystem::path(std::string(relative));
+    bool exists = std::filesystem::exists(file, ec);
+    if (exists) {
+        // Links may point anywhere: the real place must still be inside the root.
+        std::filesystem::path real = std::filesystem::canonical(file, ec);
+        if (ec || !Inside(root, real)) {
+            Log::Error("asset path \"" + shown + "\" refused: it leads outside the asset root");
+            return std::nullopt;
+        }
+        return real;
+    }
+    if (log_missing && reported_.insert(shown).second) Log::Warning("asset not found: " + shown);
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Assets::Resolve(std::string_view relative) {
+    return Locate(relative, true);
+}
+
+bool Assets::Exists(std::string_view relative) {
+    return Locate(relative, false).has_value();
+}
+
+const std::string* Assets::ReadText(std::string_view relative) {
+    if (auto it = texts_.find(relative); it != texts_.end()) return it->second.get();
+    auto file = Resolve(relative);
+    if (!file) return nullptr;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Log::Error("asset " + std::string(relative) + " cannot be read");
+        return nullptr;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    auto text = std::make_shared<std::string>(buffer.str());
+    texts_.emplace(std::string(relative), text);
+    return text.get();
+}
+
+const TemplateJson* Assets::ReadJson(std::string_view relative) {
+    if (auto it = json_.find(relative); it != json_.end()) return it->second.get();
+    const std::string* text = ReadText(relative);
+    if (!text) return nullptr;
+    try {
+        auto json = std::make_shared<TemplateJson>(TemplateJson::parse(*text));
+        json_.emplace(std::string(relative), json);
+        return json.get();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(relative) + ": not valid JSON: " + e.what());
+        return nullptr;
+    }
+}
+
+std::string Assets::SpriteFile(std::string_view sprite_path) {
+    std::string file = "sprites/" + std::string(sprite_path);
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0) file += ".png";
+    return file;
+}
+
+std::optional<Vec2> Assets::SpriteSize(std::string_view sprite_path) {
+    if (sprite_path.empty()) return std::nullopt;
+    if (auto it = sprite_sizes_.find(sprite_path); it != sprite_sizes_.end()) return it->second;
+    std::optional<Vec2> size;
+    if (auto file = Locate(SpriteFile(sprite_path), false)) {
+        // PNG: 8-byte signature, then the IHDR chunk whose data starts with the big-endian
+        // width and height.
+        std::ifstream in(*file, std::ios::binary);
+        unsigned char head[24] = {};
+        static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        if (in.read(reinterpret_cast<char*>(head), sizeof head) &&
+            std::equal(kSignature, kSignature + 8, head) &&
+            std::equal(head + 12, head + 16, reinterpret_cast<const unsigned char*>("IHDR"))) {
+            auto be = [&](int at) {
+                return (std::uint32_t(head[at]) << 24) | (std::uint32_t(head[at + 1]) << 16) |
+                       (std::uint32_t(head[at + 2]) << 8) | std::uint32_t(head[at + 3]);
+            };
+            size = Vec2{static_cast<float>(be(16)), static_cast<float>(be(20))};
+        } else {
+            Log::Error("sprite " + std::string(sprite_path) + " is not a PNG file");
+        }
+    }
+    sprite_sizes_.emplace(std::string(sprite_path), size);
+    return size;
+}
+
+void Assets::Clear() {
+    texts_.clear();
+    json_.clear();
+    sprite_sizes_.clear();
+    reported_.clear();
+}
+
+void FieldCodec<AssetPath>::Read(const TemplateJson& j, AssetPath& out, FieldContext& ctx) {
+    if (!j.is_string()) ctx.Fail("expected an asset path text");
+    std::string path = j.get<std::string>();
+    std::string why;
+    if (!Assets::IsSafePath(path, &why)) ctx.Fail("asset path \"" + path + "\" refused: " + why);
+    out.path = std::move(path);
+}
+
+}  // namespace engine

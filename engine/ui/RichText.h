@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// A text with its markup taken out: the plain text and its colour runs. Colour tags are
+// <color=#rrggbbaa>, <color=#rrggbb> or <color=name> (red, green, blue, white, black, yellow,
+// cyan, magenta, grey, gray, orange) closed by </color>, and may nest; <b>, <i> and <size=n>
+// with their closing tags are taken out as well. Anything else, an unknown colour included, stays
+// in the text as written, and so does a closing tag without its opening one.
+struct RichText {
+    struct Run {
+        std::size_t begin = 0, end = 0;  // byte range in `plain`
+        Color color;
+    };
+    std::string plain;
+    // Consecutive runs covering the whole plain text; text outside colour tags has the base colour.
+    std::vector<Run> runs;
+
+    static RichText Parse(std::string_view text, Color base);
+    // The text without tags, the base colour throughout.
+    static RichText Plain(std::string_view text, Color base);
+};
+
+// Estimated and measured sizes of texts. Without a measurer (headless) a glyph is half the font
+// size wide, a wide glyph (CJK, full-width forms) the whole font size, and a line 1.2 font sizes
+// high; a presenter with real fonts sets its own measurer. One per engine.
+class TextMetrics {
+  public:
+    using Measurer = std::function<Vec2(std::string_view plain_text, int font_size)>;
+    static Vec2 Measure(std::string_view plain_text, int font_size);
+    static Vec2 Estimate(std::string_view plain_text, int font_size);
+    static void SetMeasurer(Measurer measurer);
+    // Code points of a UTF-8 text (an invalid byte counts as one).
+    static std::size_t CodePoints(std::string_view utf8);
+};
+
+}  // namespace engine
