@@ -1,0 +1,76 @@
+// The save codec on the largest player value: the pig dictionary (Dictionary<int,
+// KoroGame.RoleSeri>) of 200 and of 5,000 pigs, as raw streams and as the Base64 text that a
+// save entry holds. tests/golden/nrbf/MonoTiming.cs times the same values on mono; the ratio
+// is in bench/README.md.
+#include <benchmark/benchmark.h>
+
+#include "engine/nrbf/Nrbf.h"
+#include "state/RoleSeri.h"
+
+namespace {
+
+using Pigs = engine::OrderedDict<std::int32_t, KoroGame::RoleSeri>;
+
+// The same pigs as MonoTiming.cs.
+Pigs MakePigs(int count) {
+    Pigs pigs;
+    for (int i = 0; i < count; ++i) {
+        KoroGame::RoleSeri p;
+        p.roleID = 4000 + i;
+        p.pp = p.pp_Max = 100 + i % 50;
+        p.power = 10 + i % 7;
+        p.intelligence = 11 + i % 5;
+        p.diligent = 12 + i % 3;
+        p.luck = 13 + i % 11;
+        p.power_Max = p.intelligence_Max = p.diligent_Max = p.luck_Max = 99;
+        p.weaponID = i % 4 ? 0 : 1001;
+        p.woringPlaceID = i % 3 ? 0 : 30000 + i;
+        p.state = static_cast<RoleState>(i % 15);
+        pigs.Set(p.roleID, p);
+    }
+    return pigs;
+}
+
+void BM_NrbfEncodePigs(benchmark::State& state) {
+    Pigs pigs = MakePigs(static_cast<int>(state.range(0)));
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto bytes = engine::nrbf::Encode(pigs);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+void BM_NrbfDecodePigs(benchmark::State& state) {
+    auto bytes = engine::nrbf::Encode(MakePigs(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        auto pigs = engine::nrbf::Decode<Pigs>(bytes);
+        if (!pigs) state.SkipWithError(pigs.Error().c_str());
+        benchmark::DoNotOptimize(pigs);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void BM_NrbfEncodePigsBase64(benchmark::State& state) {
+    Pigs pigs = MakePigs(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto text = engine::nrbf::EncodeBase64(pigs);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+void BM_NrbfDecodePigsBase64(benchmark::State& state) {
+    auto text = engine::nrbf::EncodeBase64(MakePigs(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        auto pigs = engine::nrbf::DecodeBase64<Pigs>(text);
+        benchmark::DoNotOptimize(pigs);
+    }
+}
+
+BENCHMARK(BM_NrbfEncodePigs)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NrbfDecodePigs)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NrbfEncodePigsBase64)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NrbfDecodePigsBase64)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

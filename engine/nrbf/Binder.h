@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/nrbf/Document.h"
+#include "engine/nrbf/Failure.h"
+#include "engine/nrbf/Wire.h"
+
+namespace engine::nrbf {
+
+// The class names a C++ type may meet in a stream: its own, those of the types it holds, and
+// the system classes around them. Reading refuses a stream with any other class.
+struct NameSet {
+    std::unordered_set<std::string> names;
+    std::unordered_set<const void*> visited;
+    // False when `type` was collected already (types may hold themselves through shared_ptr).
+    bool Visit(const void* type) { return visited.insert(type).second; }
+};
+
+// The state of one typed read from a parsed document. Besides resolving references, it keeps
+// the guards that make reading safe on any input: a depth bound, a refusal of objects that
+// contain themselves, and a budget of values proportional to the stream's size, so that an
+// object referred to many times cannot be copied out into more memory than the input allows.
+class Binder {
+  public:
+    Binder(const Document& doc, std::size_t inputSize);
+
+    const Document& Doc() const { return doc_; }
+
+    [[noreturn]] static void Fail(std::size_t offset, std::string what) {
+        throw Failure(std::move(what), offset);
+    }
+
+    // Refuses the stream when one of its class records names a class outside `allowed`.
+    void CheckClasses(const NameSet& allowed) const;
+
+    // The record a member or element stands for; fails on null and on a primitive.
+    const Node& Resolve(const Value& value, const Wire& expected) const;
+    // Fails unless `node` is a class record of `type`.
+    void ExpectClass(const Node& node, const Wire& type) const;
+    // For each member of `layout`, the index of its value in `node`. Fails when the record lacks
+    // a member, has one the layout does not declare, or types one differently.
+    const std::vector<std::int32_t>& Members(const Node& node, const ClassLayout& layout);
+
+    static void ExpectPrimitive(const Value& value, PrimitiveType type);
+
+    // Takes `units` values from the budget.
+    void Charge(std::uint64_t units, std::size_t offset);
+
+    // Marks `node` as being read for as long as the visit lives.
+    class Visit {
+      public:
+        Visit(Binder& b, std::size_t index) : b_(b), index_(index) {}
+        Visit(const Visit&) = delete;
+        Visit& operator=(const Visit&) = delete;
+        ~Visit() {
+            b_.open_[index_] = 0;
+            --b_.depth_;
+        }
+
+      private:
+        Binder& b_;
+        std::size_t index_;
+    };
+    [[nodiscard]] Visit Enter(const Node& node);
+
+    // Objects read through shared_ptr, by node, so that a shared object stays shared.
+    std::shared_ptr<void> FindShared(const Node& node, const void* type) const;
+    void AddShared(const Node& node, std::shared_ptr<void> object, const void* type);
+
+  private:
+    struct MemberMap {
+        std::int32_t classIndex;
+        const ClassLayout* layout;
+        std::vector<std::int32_t> indices;
+    };
+
+    const Document& doc_;
+    std::uint64_t budget_;
+    int depth_ = 0;
+    std::vector<std::uint8_t> open_;
+    std::deque<MemberMap> maps_;  // a deque: the maps handed out stay put while more are added
+    std::unordered_map<std::size_t, std::pair<std::shared_ptr<void>, const void*>> shared_;
+};
+
+}  // namespace engine::nrbf

@@ -1,0 +1,823 @@
+#pragma once
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "engine/DateTime.h"
+#include "engine/OrderedDict.h"
+#include "engine/nrbf/Binder.h"
+#include "engine/nrbf/Encoder.h"
+#include "engine/nrbf/Record.h"
+#include "engine/nrbf/Wire.h"
+
+// How each C++ type is written and read. Every Codec<T> has:
+//   GetWire()                 its name and member type on the wire
+//   kPrimitive                written raw inside its holder (WritePrimitive / Decode)
+//   kValueType                written in place as a record of its own (enums); an empty
+//                             array slot of it is a default value, not null
+//   kNullable                 may be null (IsNull); kInlineFirst: written in place the first
+//                             time and referred to after (strings)
+//   Write(e, v)               as a member or array element
+//   WriteObject(e, v, id)     the object record itself (reference types)
+//   WriteRoot(e, v)           as the root of a stream
+//   Read(b, value, out)       from a member or element
+//   ReadRoot(b, node, out)    from the root record
+//   Collect(names)            the class names it may meet
+namespace engine::nrbf {
+
+template <class>
+inline constexpr bool kNoCodec = false;
+
+template <class T>
+struct Codec {
+    static_assert(kNoCodec<T>, "this type has no NRBF form: declare it with NRBF_RECORD or NRBF_ENUM");
+};
+
+template <class T>
+concept DeclaredRecord = requires {
+    typename decltype(NrbfDescribe(static_cast<const T*>(nullptr)))::IsRecord;
+};
+template <class T>
+concept DeclaredEnum = std::is_enum_v<T> && requires {
+    typename decltype(NrbfDescribe(static_cast<const T*>(nullptr)))::IsEnum;
+};
+
+template <class T>
+void WriteMember(Encoder& e, const T& v) {
+    if constexpr (Codec<T>::kPrimitive)
+        Codec<T>::WritePrimitive(e.out, v);
+    else
+        Codec<T>::Write(e, v);
+}
+
+// Reads a member's value, naming the member in the path of an error.
+template <class T>
+void ReadMember(Binder& b, const Value& value, T& out, std::string_view name) {
+    try {
+        Codec<T>::Read(b, value, out);
+    } catch (Failure& f) {
+        f.Within(std::string(name));
+        throw;
+    }
+}
+
+// ---- primitives --------------------------------------------------------------------------
+
+template <class T, PrimitiveType P>
+struct PrimitiveCodec {
+    static constexpr bool kPrimitive = true;
+    static constexpr bool kValueType = true;
+    static constexpr bool kNullable = false;
+    static constexpr bool kInlineFirst = false;
+    static constexpr PrimitiveType kType = P;
+
+    static const Wire& GetWire() {
+        static const Wire w = PrimitiveWire(P);
+        return w;
+    }
+    static void WritePrimitive(ByteWriter& out, const T& v) {
+        if constexpr (std::is_same_v<T, bool>)
+            out.U8(v ? 1 : 0);
+        else
+            out.Raw(&v, sizeof v);
+    }
+    static T Decode(std::uint64_t bits, std::size_t) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return (bits & 0xFF) != 0;
+        } else {
+            T v;
+            std::memcpy(&v, &bits, sizeof v);
+            return v;
+        }
+    }
+    static void Read(Binder&, const Value& value, T& out) {
+        Binder::ExpectPrimitive(value, P);
+        out = Decode(value.bits, value.offset);
+    }
+    // At the root a primitive is boxed: a System.Int32 (and so on) with the member m_value.
+    static const Wire& BoxWire() {
+        static const Wire w = SystemClassWire(GetWire().name);
+        return w;
+    }
+    static const ClassLayout& BoxLayout() {
+        static const ClassLayout l(BoxWire(), {{"m_value", &GetWire()}});
+        return l;
+    }
+    static void WriteRoot(Encoder& e, const T& v) {
+        e.BeginClass(BoxLayout(), e.NewId());
+        WritePrimitive(e.out, v);
+    }
+    static void ReadRoot(Binder& b, const Node& node, T& out) {
+        b.ExpectClass(node, BoxWire());
+        const auto& m = b.Members(node, BoxLayout());
+        ReadMember(b, node.values[static_cast<std::size_t>(m[0])], out, "m_value");
+    }
+    static void Collect(NameSet&) {}
+    static void CollectRoot(NameSet& s) { s.names.insert(BoxWire().normalized); }
+};
+
+template <>
+struct Codec<bool> : PrimitiveCodec<bool, PrimitiveType::Boolean> {};
+template <>
+struct Codec<std::uint8_t> : PrimitiveCodec<std::uint8_t, PrimitiveType::Byte> {};
+template <>
+struct Codec<std::int8_t> : PrimitiveCodec<std::int8_t, PrimitiveType::SByte> {};
+template <>
+struct Codec<std::int16_t> : PrimitiveCodec<std::int16_t, PrimitiveType::Int16> {};
+template <>
+struct Codec<std::uint16_t> : PrimitiveCodec<std::uint16_t, PrimitiveType::UInt16> {};
+template <>
+struct Codec<std::int32_t> : PrimitiveCodec<std::int32_t, PrimitiveType::Int32> {};
+template <>
+struct Codec<std::uint32_t> : PrimitiveCodec<std::uint32_t, PrimitiveType::UInt32> {};
+template <>
+struct Codec<std::int64_t> : PrimitiveCodec<std::int64_t, PrimitiveType::Int64> {};
+template <>
+struct Codec<std::uint64_t> : PrimitiveCodec<std::uint64_t, PrimitiveType::UInt64> {};
+template <>
+struct Codec<float> : PrimitiveCodec<float, PrimitiveType::Single> {};
+template <>
+struct Codec<double> : PrimitiveCodec<double, PrimitiveType::Double> {};
+
+// A DateTime member is 64 bits: ticks below, the kind in the top two. At the root it is a
+// System.DateTime with the members ticks and dateData.
+template <>
+struct Codec<DateTime> : PrimitiveCodec<DateTime, PrimitiveType::DateTime> {
+    static constexpr std::uint64_t kTickMask = 0x3FFFFFFFFFFFFFFFull;
+
+    static void WritePrimitive(ByteWriter& out, const DateTime& v) {
+        if (v.ticks < 0 || v.ticks > DateTime::kMaxTicks)
+            throw Error("nrbf: cannot write a DateTime out of range");
+        out.U64((static_cast<std::uint64_t>(v.ticks) & kTickMask) |
+                (static_cast<std::uint64_t>(v.kind) << 62));
+    }
+    static DateTime Decode(std::uint64_t bits, std::size_t offset) {
+        auto ticks = static_cast<std::int64_t>(bits & kTickMask);
+        if (ticks > DateTime::kMaxTicks) Binder::Fail(offset, "DateTime ticks out of range");
+        std::uint64_t kind = bits >> 62;
+        // Kind 3 is .NET's local time in the hour a clock change repeats.
+        return DateTime{ticks, kind == 0   ? DateTimeKind::Unspecified
+                               : kind == 1 ? DateTimeKind::Utc
+                                           : DateTimeKind::Local};
+    }
+    static void Read(Binder&, const Value& value, DateTime& out) {
+        Binder::ExpectPrimitive(value, PrimitiveType::DateTime);
+        out = Decode(value.bits, value.offset);
+    }
+    static const ClassLayout& BoxLayout() {
+        static const ClassLayout l(BoxWire(), {{"ticks", &Codec<std::int64_t>::GetWire()},
+                                               {"dateData", &Codec<std::uint64_t>::GetWire()}});
+        return l;
+    }
+    static void WriteRoot(Encoder& e, const DateTime& v) {
+        e.BeginClass(BoxLayout(), e.NewId());
+        e.out.I64(v.ticks);
+        WritePrimitive(e.out, v);
+    }
+    static void ReadRoot(Binder& b, const Node& node, DateTime& out) {
+        b.ExpectClass(node, BoxWire());
+        const auto& m = b.Members(node, BoxLayout());
+        std::uint64_t data = 0;
+        ReadMember(b, node.values[static_cast<std::size_t>(m[1])], data, "dateData");
+        out = Decode(data, node.offset);
+    }
+};
+
+// ---- strings -----------------------------------------------------------------------------
+
+template <>
+struct Codec<std::string> {
+    static constexpr bool kPrimitive = false;
+    static constexpr bool kValueType = false;
+    static constexpr bool kNullable = false;
+    static constexpr bool kInlineFirst = true;
+
+    static const Wire& GetWire() {
+        static const Wire w = StringWire();
+        return w;
+    }
+    // Every string is its own instance: a C++ value has no identity to share.
+    static void Write(Encoder& e, const std::string& s) { e.String(e.NewId(), s); }
+    static void WriteObject(Encoder& e, const std::string& s, std::int32_t id) { e.String(id, s); }
+    static void WriteRoot(Encoder& e, const std::string& s) { e.String(e.NewId(), s); }
+    static void Read(Binder& b, const Value& value, std::string& out) {
+        ReadObject(b, b.Resolve(value, GetWire()), out);
+    }
+    static void ReadObject(Binder& b, const Node& node, std::string& out) {
+        if (node.record != RecordType::BinaryObjectString)
+            Binder::Fail(node.offset,
+                         std::string("expected a string, found a ") + RecordTypeName(node.record));
+        b.Charge(node.text.size() + 1, node.offset);
+        out = node.text;
+    }
+    static void ReadRoot(Binder& b, const Node& node, std::string& out) { ReadObject(b, node, out); }
+    static void Collect(NameSet&) {}
+};
+
+// ---- declared enums and records -----------------------------------------------------------
+
+// An enum is a value: each one written in place as a record of the enum class with value__.
+template <class E>
+requires DeclaredEnum<E>
+struct Codec<E> {
+    using U = std::underlying_type_t<E>;
+    static constexpr bool kPrimitive = false;
+    static constexpr bool kValueType = true;
+    static constexpr bool kNullable = false;
+    static constexpr bool kInlineFirst = false;
+
+    static const Wire& GetWire() {
+        static const Wire w = OwnClassWire(NrbfDescribe(static_cast<const E*>(nullptr)).name);
+        return w;
+    }
+    static const ClassLayout& Layout() {
+        static const ClassLayout l(GetWire(), {{"value__", &Codec<U>::GetWire()}});
+        return l;
+    }
+    static void WriteObject(Encoder& e, const E& v, std::int32_t id) {
+        e.BeginClass(Layout(), id);
+        Codec<U>::WritePrimitive(e.out, static_cast<U>(v));
+    }
+    static void Write(Encoder& e, const E& v) { WriteObject(e, v, e.ValueTypeId()); }
+    static void WriteRoot(Encoder& e, const E& v) { WriteObject(e, v, e.NewId()); }
+    static void Read(Binder& b, const Value& value, E& out) { ReadRoot(b, b.Resolve(value, GetWire()), out); }
+    static void ReadRoot(Binder& b, const Node& node, E& out) {
+        auto visit = b.Enter(node);
+        b.ExpectClass(node, GetWire());
+        const auto& m = b.Members(node, Layout());
+        U raw{};
+        ReadMember(b, node.values[static_cast<std::size_t>(m[0])], raw, "value__");
+        out = static_cast<E>(raw);
+    }
+    static void Collect(NameSet& s) {
+        if (s.Visit(&GetWire())) s.names.insert(GetWire().normalized);
+    }
+};
+
+// A record is a .NET class: an object of its own, referred to from its holder.
+template <class T>
+requires DeclaredRecord<T>
+struct Codec<T> {
+    static constexpr bool kPrimitive = false;
+    static constexpr bool kValueType = false;
+    static constexpr bool kNullable = false;
+    static constexpr bool kInlineFirst = false;
+
+    static const auto& Desc() {
+        static const auto d = NrbfDescribe(static_cast<const T*>(nullptr));
+        return d;
+    }
+    static const Wire& GetWire() {
+        static const Wire w = OwnClassWire(Desc().name);
+        return w;
+    }
+    static const ClassLayout& Layout() {
+        static const ClassLayout l = [] {
+            ClassLayout layout(GetWire());
+            std::apply(
+                [&](const auto&... f) {
+                    (layout.Add(f.wireName, Codec<typename std::decay_t<decltype(f)>::Type>::GetWire()), ...);
+                },
+                Desc().fields);
+            return layout;
+        }();
+        return l;
+    }
+    static void WriteObject(Encoder& e, const T& v, std::int32_t id) {
+        e.BeginClass(Layout(), id);
+        std::apply([&](const auto&... f) { (WriteMember(e, v.*(f.member)), ...); }, Desc().fields);
+    }
+    static void WriteQueued(Encoder& e, const void* object, std::int32_t id) {
+        WriteObject(e, *static_cast<const T*>(object), id);
+    }
+    static void Write(Encoder& e, const T& v) {
+        std::int32_t id = e.NewId();
+        e.Reference(id);
+        e.Enqueue(&v, &WriteQueued, id);
+    }
+    static void WriteRoot(Encoder& e, const T& v) { WriteObject(e, v, e.NewId()); }
+    static void Read(Binder& b, const Value& value, T& out) {
+        ReadObject(b, b.Resolve(value, GetWire()), out);
+    }
+    static void ReadObject(Binder& b, const Node& node, T& out) {
+        auto visit = b.Enter(node);
+        b.ExpectClass(node, GetWire());
+        const auto& m = b.Members(node, Layout());
+        std::size_t i = 0;
+        std::apply(
+            [&](const auto&... f) {
+                (ReadMember(b, node.values[static_cast<std::size_t>(m[i++])], out.*(f.member), f.wireName),
+                 ...);
+            },
+            Desc().fields);
+    }
+    static void ReadRoot(Binder& b, const Node& node, T& out) { ReadObject(b, node, out); }
+    static void Collect(NameSet& s) {
+        if (!s.Visit(&GetWire())) return;
+        s.names.insert(GetWire().normalized);
+        std::apply(
+            [&](const auto&... f) { (Codec<typename std::decay_t<decltype(f)>::Type>::Collect(s), ...); },
+            Desc().fields);
+    }
+};
+
+// ---- nullable and shared -----------------------------------------------------------------
+
+template <class T>
+struct Codec<std::optional<T>> {
+    using C = Codec<T>;
+    static_assert(!C::kPrimitive && !C::kValueType, "a .NET value (number, flag, date, enum) cannot be null");
+    static constexpr bool kPrimitive = false;
+    static constexpr bool kValueType = false;
+    static constexpr bool kNullable = true;
+    static constexpr bool kInlineFirst = C::kInlineFirst;
+
+    static const Wire& GetWire() { return C::GetWire(); }
+    static bool IsNull(const std::optional<T>& v) { return !v; }
+    static void Write(Encoder& e, const std::optional<T>& v) {
+        if (v)
+            C::Write(e, *v);
+        else
+            e.Null();
+    }
+    static void WriteRoot(Encoder& e, const std::optional<T>& v) {
+        if (!v) throw Error("nrbf: cannot write a null root");
+        C::WriteRoot(e, *v);
+    }
+    static void Read(Binder& b, const Value& value, std::optional<T>& out) {
+        if (value.kind == ValueKind::Null) {
+            out.reset();
+            return;
+        }
+        T v{};
+        C::Read(b, value, v);
+        out = std::move(v);
+    }
+    static void ReadRoot(Binder& b, const Node& node, std::optional<T>& out) {
+        T v{};
+        C::ReadRoot(b, node, v);
+        out = std::move(v);
+    }
+    static void Collect(NameSet& s) { C::Collect(s); }
+};
+
+// The same object held twice in one value is written once and referred to after, and comes
+// back as one object.
+template <class T>
+struct Codec<std::shared_ptr<T>> {
+    using C = Codec<T>;
+    static_assert(!C::kPrimitive && !C::kValueType,
+                  "shared_ptr holds records, strings, lists, arrays or dictionaries");
+    static constexpr bool kPrimitive = false;
+    static constexpr bool kValueType = false;
+    static constexpr bool kNullable = true;
+    static constexpr bool kInlineFirst = C::kInlineFirst;
+
+    static const Wire& GetWire() { return C::GetWire(); }
+    static bool IsNull(const std::shared_ptr<T>& v) { return !v; }
+    static void WriteQueued(Encoder& e, const void* object, std::int32_t id) {
+        C::WriteObject(e, *static_cast<const T*>(object), id);
+    }
+    static void Write(Encoder& e, const std::shared_ptr<T>& v) {
+        if (!v) {
+            e.Null();
+            return;
+        }
+        bool isNew = false;
+        std::int32_t id = e.SharedId(v.get(), isNew);
+        if (isNew && C::kInlineFirst) {
+            C::WriteObject(e, *v, id);
+            return;
+        }
+        e.Reference(id);
+        if (isNew) e.Enqueue(v.get(), &WriteQueued, id);
+    }
+    static void WriteRoot(Encoder& e, const std::shared_ptr<T>& v) {
+        if (!v) throw Error("nrbf: cannot write a null root");
+        bool isNew = false;
+        C::WriteObject(e, *v, e.SharedId(v.get(), isNew));
+    }
+    static void Read(Binder& b, const Value& value, std::shared_ptr<T>& out) {
+        if (value.kind == ValueKind::Null) {
+            out.reset();
+            return;
+        }
+        ReadRoot(b, b.Resolve(value, GetWire()), out);
+    }
+    static void ReadRoot(Binder& b, const Node& node, std::shared_ptr<T>& out) {
+        if (auto known = b.FindShared(node, &GetWire())) {
+            out = std::static_pointer_cast<T>(known);
+            return;
+        }
+        auto v = std::make_shared<T>();
+        C::ReadRoot(b, node, *v);
+        b.AddShared(node, v, &GetWire());
+        out = std::move(v);
+    }
+    static void Collect(NameSet& s) { C::Collect(s); }
+};
+
+// ---- arrays and lists ----------------------------------------------------------------------
+
+// The elements of a single-dimension array record: `count` items, then `length - count`
+// default slots (zeros, default values, or nulls).
+template <class T>
+void WriteArrayRecord(Encoder& e, std::int32_t id, const std::vector<T>& items, std::int64_t length) {
+    using C = Codec<T>;
+    auto count = static_cast<std::int64_t>(items.size());
+    e.ArrayHeader(C::GetWire(), id, length);
+    if constexpr (C::kPrimitive) {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            e.out.Raw(items.data(), items.size() * sizeof(T));
+        } else {
+            for (const auto& x : items)
+                C::WritePrimitive(e.out, x);
+        }
+        for (std::int64_t i = count; i < length; ++i)
+            C::WritePrimitive(e.out, T{});
+    } else {
+        std::int64_t nulls = 0;
+        for (const auto& x : items) {
+            if constexpr (C::kNullable) {
+                if (C::IsNull(x)) {
+                    ++nulls;
+                    continue;
+                }
+            }
+            if (nulls) e.Nulls(nulls);
+            nulls = 0;
+            C::Write(e, x);
+        }
+        if constexpr (C::kValueType) {
+            if (nulls) e.Nulls(nulls);
+            nulls = 0;
+            for (std::int64_t i = count; i < length; ++i)
+                C::Write(e, T{});
+        } else {
+            nulls += length - count;
+        }
+        if (nulls) e.Nulls(nulls);
+    }
+}
+
+// Reads the first `count` elements of a single-dimension array record.
+template <class T>
+void ReadArrayRecord(Binder& b, const Node& node, std::int64_t count, std::vector<T>& out) {
+    using C = Codec<T>;
+    if (!node.IsArray())
+        Binder::Fail(node.offset, std::string("expected an array, found a ") + RecordTypeName(node.record));
+    if (node.array->lengths.size() != 1 || !node.array->lowerBounds.empty() ||
+        (node.record == RecordType::BinaryArray && node.array->arrayType != BinaryArrayType::Single))
+        Binder::Fail(node.offset, "only arrays of one dimension from index 0 can be read");
+    if (count < 0 || count > node.array->elementCount)
+        Binder::Fail(node.offset, "size " + std::to_string(count) + " exceeds the array's " +
+                                      std::to_string(node.array->elementCount) + " elements");
+    b.Charge(static_cast<std::uint64_t>(count), node.offset);
+    out.clear();
+    out.reserve(static_cast<std::size_t>(count));
+    if constexpr (C::kPrimitive) {
+        if (node.array->elementType.binary != BinaryType::Primitive ||
+            node.array->elementType.primitive != C::kType)
+            Binder::Fail(node.offset, std::string("expected an array of ") + PrimitiveTypeName(C::kType));
+        auto size = static_cast<std::size_t>(PrimitiveSize(C::kType));
+        for (std::int64_t i = 0; i < count; ++i) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, node.array->raw.data() + static_cast<std::size_t>(i) * size, size);
+            out.push_back(C::Decode(bits, node.offset));
+        }
+    } else {
+        if (node.array->elementType.binary == BinaryType::Primitive)
+            Binder::Fail(node.offset, "expected an array of " + C::GetWire().name + ", found primitives");
+        std::int64_t i = 0;
+        for (const Value& v : node.values) {
+            if (i >= count) break;
+            std::int64_t covers = v.kind == ValueKind::Null ? v.index : 1;
+            for (std::int64_t k = 0; k < covers && i < count; ++k, ++i) {
+                T item{};
+                try {
+                    C::Read(b, v, item);
+                } catch (Failure& f) {
+                    f.Within("[" + std::to_string(i) + "]");
+                    throw;
+                }
+                out.push_back(std::move(item));
+            }
+        }
+    }
+}
+
+// T[]
+template <class T>
+struct Codec<Array<T>> {
+    using C = Codec<T>;
+    static constexpr bool kPrimitive = false;
+    static constexpr bool kValueType = false;
+    static constexpr bool kNullable = false;
+    static constexpr bool kInlineFirst = false;
+
+    static const Wire& GetWire() {
+        static const Wire w = ArrayWire(C::GetWire());
+        return w;
+    }
+    static void WriteObject(Encoder& e, const Array<T>& v, std::int32_t id) {
+        WriteArrayRecord<T>(e, id, v, static_cast<std::int64_t>(v.size()));
+    }
+    static void WriteQueued(Encoder& e, const void* object, std::int32_t id) {
+        WriteObject(e, *static_cast<const Array<T>*>(object), id);
+    }
+    static void Write(Encoder& e, const Array<T>& v) {
+        std::int32_t id = e.NewId();
+        e.Reference(id);
+        e.Enqueue(&v, &WriteQueued, id);
+    }
+    static void WriteRoot(Encoder& e, const Array<T>& v) { WriteObject(e, v, e.NewId()); }
+    static void Read(Binder& b, const Value& value, Array<T>& out) {
+        ReadRoot(b, b.Resolve(value, GetWire()), out);
+    }
+    static void ReadRoot(Binder& b, const Node& node, Array<T>& out) {
+        auto visit = b.Enter(node);
+        ReadArrayRecord<T>(b, node, node.array->elementCount, out);
+    }
+    static void Collect(NameSet& s) { C::Collect(s); }
+};
+
+// List<T>: _items (an array of the list's capacity), _size, _version. The capacity is the
+// one a list filled by Add reaches (0, then 4, 8, 16, ...), and _version counts those adds.
+// Every empty list of one element type shares .NET's one empty array.
+template <class T>
+struct Codec<std::vector<T>> {
+    using C = Codec<T>;
+    static constexpr bool kPrimitive = false;
+    static constexpr bool kValueType = false;
+    static constexpr bool kNullable = false;
+    static constexpr bool kInlineFirst = false;
+
+    static const Wire& GetWire() {
+        static const Wire w = GenericWire("System.Collections.Generic.List`1", {&C::GetWire()});
+        return w;
+    }
+    static const Wire& ItemsWire() {
+        static const Wire w = ArrayWire(C::GetWire());
+        return w;
+    }
+    static const ClassLayout& Layout() {
+        static const ClassLayout l(GetWire(), {{"_items", &ItemsWire()},
+                                               {"_size", &Codec<std::int32_t>::GetWire()},
+                                               {"_version", &Codec<std::int32_t>::GetWire()}});
+        return l;
+    }
+    static std::int64_t Capacity(std::size_t size) {
+        if (size == 0) return 0;
+        std::int64_t capacity = 4;
+        while (capacity < static_cast<std::int64_t>(size))
+            capacity *= 2;
+        return capacity;
+    }
+    static void WriteItems(Encoder& e, const void* object, std::int32_t id) {
+        const auto& v = *static_cast<const std::vector<T>*>(object);
+        WriteArrayRecord<T>(e, id, v, Capacity(v.size()));
+    }
+    static void WriteEmpty(Encoder& e, const void*, std::int32_t id) { WriteArrayRecord<T>(e, id, {}, 0); }
+    static void WriteObject(Encoder& e, const std::vector<T>& v, std::int32_t id) {
+        e.BeginClass(Layout(), id);
+        if (v.empty()) {
+            bool isNew = false;
+            std::int32_t items = e.SharedId(&C::GetWire().emptyListTag, isNew);
+            e.Reference(items);
+            if (isNew) e.Enqueue(nullptr, &WriteEmpty, items);
+        } else {
+            std::int32_t items = e.NewId();
+            e.Reference(items);
+            e.Enqueue(&v, &WriteItems, items);
+        }
+        e.out.I32(static_cast<std::int32_t>(v.size()));
+        e.out.I32(static_cast<std::int32_t>(v.size()));
+    }
+    static void WriteQueued(Encoder& e, const void* object, std::int32_t id) {
+        WriteObject(e, *static_cast<const std::vector<T>*>(object), id);
+    }
+    static void Write(Encoder& e, const std::vector<T>& v) {
+        std::int32_t id = e.NewId();
+        e.Reference(id);
+        e.Enqueue(&v, &WriteQueued, id);
+    }
+    static void WriteRoot(Encoder& e, const std::vector<T>& v) { WriteObject(e, v, e.NewId()); }
+    static void Read(Binder& b, const Value& value, std::vector<T>& out) {
+        ReadRoot(b, b.Resolve(value, GetWire()), out);
+    }
+    static void ReadRoot(Binder& b, const Node& node, std::vector<T>& out) {
+        auto visit = b.Enter(node);
+        b.ExpectClass(node, GetWire());
+        const auto& m = b.Members(node, Layout());
+        std::int32_t size = 0;
+        ReadMember(b, node.values[static_cast<std::size_t>(m[1])], size, "_size");
+        const Value& items = node.values[static_cast<std::size_t>(m[0])];
+        if (items.kind == ValueKind::Null && size == 0) {
+            out.clear();
+            return;
+        }
+        try {
+            const Node& array = b.Resolve(items, ItemsWire());
+            auto inner = b.Enter(array);
+            ReadArrayRecord<T>(b, array, size, out);
+        } catch (Failure& f) {
+            f.Within("_items");
+            throw;
+        }
+    }
+    static void Collect(NameSet& s) {
+        if (!s.Visit(&GetWire())) return;
+        s.names.insert(GetWire().normalized);
+        C::Collect(s);
+    }
+};
+
+// ---- dictionaries -------------------------------------------------------------------------
+
+// The equality comparer a Dictionary<K, ...> records, one object per key type in a stream.
+template <class K>
+struct KeyComparer {
+    static const Wire& GetWire() {
+        static const Wire w =
+            GenericWire(std::is_enum_v<K> ? "System.Collections.Generic.EnumEqualityComparer`1"
+                                          : "System.Collections.Generic.GenericEqualityComparer`1",
+                        {&Codec<K>::GetWire()});
+        return w;
+    }
+    static const ClassLayout& Layout() {
+        static const ClassLayout l(GetWire());
+        return l;
+    }
+    // Every default comparer .NET may have recorded for K.
+    static const std::vector<std::string>& Accepted() {
+        static const std::vector<std::string> names = [] {
+            std::vector<std::string> v;
+            for (const char* c : {"Generic", "Enum", "Object"})
+                v.push_back(std::string("System.Collections.Generic.") + c + "EqualityComparer`1[[" +
+                            Codec<K>::GetWire().normalized + "]]");
+            return v;
+        }();
+        return names;
+    }
+    static void Write(Encoder& e, const void*, std::int32_t id) { e.BeginClass(Layout(), id); }
+};
+
+// Dictionary<K, V>: Version, Comparer, HashSize, and KeyValuePairs (an array of key/value
+// pairs in entry order) once the table has buckets; a dictionary never filled has no pairs.
+template <class K, class V>
+struct Codec<OrderedDict<K, V>> {
+    using Dict = OrderedDict<K, V>;
+    static_assert(Codec<K>::kPrimitive || std::is_enum_v<K> || std::is_same_v<K, std::string>,
+                  "dictionary keys are numbers, enums or strings");
+    static constexpr bool kPrimitive = false;
+    static constexpr bool kValueType = false;
+    static constexpr bool kNullable = false;
+    static constexpr bool kInlineFirst = false;
+
+    static const Wire& GetWire() {
+        static const Wire w = GenericWire("System.Collections.Generic.Dictionary`2",
+                                          {&Codec<K>::GetWire(), &Codec<V>::GetWire()});
+        return w;
+    }
+    static const Wire& PairWire() {
+        static const Wire w = GenericWire("System.Collections.Generic.KeyValuePair`2",
+                                          {&Codec<K>::GetWire(), &Codec<V>::GetWire()});
+        return w;
+    }
+    static const Wire& PairsWire() {
+        static const Wire w = ArrayWire(PairWire());
+        return w;
+    }
+    static const ClassLayout& Layout(bool filled) {
+        static const ClassLayout never(GetWire(), {{"Version", &Codec<std::int32_t>::GetWire()},
+                                                   {"Comparer", &KeyComparer<K>::GetWire()},
+                                                   {"HashSize", &Codec<std::int32_t>::GetWire()}});
+        static const ClassLayout full(GetWire(), {{"Version", &Codec<std::int32_t>::GetWire()},
+                                                  {"Comparer", &KeyComparer<K>::GetWire()},
+                                                  {"HashSize", &Codec<std::int32_t>::GetWire()},
+                                                  {"KeyValuePairs", &PairsWire()}});
+        return filled ? full : never;
+    }
+    static const ClassLayout& PairLayout() {
+        static const ClassLayout l(PairWire(),
+                                   {{"key", &Codec<K>::GetWire()}, {"value", &Codec<V>::GetWire()}});
+        return l;
+    }
+    static void WritePairs(Encoder& e, const void* object, std::int32_t id) {
+        const Dict& d = *static_cast<const Dict*>(object);
+        e.ArrayHeader(PairWire(), id, d.Count());
+        for (const auto& [key, value] : d) {
+            e.BeginClass(PairLayout(), e.ValueTypeId());
+            WriteMember(e, key);
+            WriteMember(e, value);
+        }
+    }
+    static void WriteObject(Encoder& e, const Dict& d, std::int32_t id) {
+        bool filled = d.BucketCount() > 0;
+        e.BeginClass(Layout(filled), id);
+        e.out.I32(d.Version());
+        bool isNew = false;
+        std::int32_t comparer = e.SharedId(&Codec<K>::GetWire().comparerTag, isNew);
+        e.Reference(comparer);
+        if (isNew) e.Enqueue(nullptr, &KeyComparer<K>::Write, comparer);
+        e.out.I32(d.BucketCount());
+        if (filled) {
+            std::int32_t pairs = e.NewId();
+            e.Reference(pairs);
+            e.Enqueue(&d, &WritePairs, pairs);
+        }
+    }
+    static void WriteQueued(Encoder& e, const void* object, std::int32_t id) {
+        WriteObject(e, *static_cast<const Dict*>(object), id);
+    }
+    static void Write(Encoder& e, const Dict& d) {
+        std::int32_t id = e.NewId();
+        e.Reference(id);
+        e.Enqueue(&d, &WriteQueued, id);
+    }
+    static void WriteRoot(Encoder& e, const Dict& d) { WriteObject(e, d, e.NewId()); }
+
+    static void Read(Binder& b, const Value& value, Dict& out) {
+        ReadRoot(b, b.Resolve(value, GetWire()), out);
+    }
+    static void ReadRoot(Binder& b, const Node& node, Dict& out) {
+        auto visit = b.Enter(node);
+        b.ExpectClass(node, GetWire());
+        bool filled = false;
+        for (const auto& name : b.Doc().ClassOf(node).memberNames)
+            filled = filled || name == "KeyValuePairs";
+        const auto& m = b.Members(node, Layout(filled));
+        auto at = [&](std::size_t i) -> const Value& { return node.values[static_cast<std::size_t>(m[i])]; };
+        std::int32_t version = 0, hashSize = 0;
+        ReadMember(b, at(0), version, "Version");
+        ReadMember(b, at(2), hashSize, "HashSize");
+        CheckComparer(b, at(1));
+        if (hashSize < 0 || (hashSize > 0 && !dotnet_hash::IsBucketCount(hashSize)))
+            Binder::Fail(at(2).offset,
+                         "HashSize " + std::to_string(hashSize) + " is no bucket count of .NET");
+        if (filled != (hashSize > 0))
+            Binder::Fail(node.offset, filled ? "key/value pairs in a dictionary without buckets"
+                                             : "a dictionary with buckets lacks its key/value pairs");
+        Dict d;
+        d.RestoreBuckets(hashSize);
+        if (filled) {
+            try {
+                ReadPairs(b, at(3), d);
+            } catch (Failure& f) {
+                f.Within("KeyValuePairs");
+                throw;
+            }
+        }
+        d.RestoreVersion(version);
+        out = std::move(d);
+    }
+    static void CheckComparer(Binder& b, const Value& value) {
+        if (value.kind == ValueKind::Null) return;
+        const Node& node = b.Resolve(value, KeyComparer<K>::GetWire());
+        for (const auto& name : KeyComparer<K>::Accepted())
+            if (node.IsClass() && b.Doc().ClassOf(node).normalizedName == name) return;
+        Binder::Fail(node.offset, "the dictionary's comparer is not a default comparer of its key type");
+    }
+    static void ReadPairs(Binder& b, const Value& value, Dict& d) {
+        const Node& array = b.Resolve(value, PairsWire());
+        auto visit = b.Enter(array);
+        if (!array.IsArray() || array.array->lengths.size() != 1 || !array.array->lowerBounds.empty() ||
+            array.array->elementType.binary == BinaryType::Primitive)
+            Binder::Fail(array.offset, "expected an array of key/value pairs");
+        b.Charge(static_cast<std::uint64_t>(array.array->elementCount), array.offset);
+        std::int64_t i = 0;
+        for (const Value& v : array.values) {
+            try {
+                const Node& pair = b.Resolve(v, PairWire());
+                auto inner = b.Enter(pair);
+                b.ExpectClass(pair, PairWire());
+                const auto& m = b.Members(pair, PairLayout());
+                K key{};
+                V val{};
+                ReadMember(b, pair.values[static_cast<std::size_t>(m[0])], key, "key");
+                ReadMember(b, pair.values[static_cast<std::size_t>(m[1])], val, "value");
+                if (d.Contains(key)) Binder::Fail(pair.offset, "a key appears twice");
+                d.Insert(key, std::move(val));
+            } catch (Failure& f) {
+                f.Within("[" + std::to_string(i) + "]");
+                throw;
+            }
+            ++i;
+        }
+    }
+    static void Collect(NameSet& s) {
+        if (!s.Visit(&GetWire())) return;
+        s.names.insert(GetWire().normalized);
+        s.names.insert(PairWire().normalized);
+        for (const auto& name : KeyComparer<K>::Accepted())
+            s.names.insert(name);
+        Codec<K>::Collect(s);
+        Codec<V>::Collect(s);
+    }
+};
+
+}  // namespace engine::nrbf

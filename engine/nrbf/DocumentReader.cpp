@@ -1,0 +1,528 @@
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/nrbf/Document.h"
+#include "engine/nrbf/Failure.h"
+#include "engine/nrbf/TypeName.h"
+#include "engine/nrbf/Utf8.h"
+
+// Reads a stream into a Document without recursion: records that nest (a class inside a
+// class member, an object inside an array) are followed with an explicit stack of frames, each
+// frame counting the members or elements still to come.
+namespace engine::nrbf {
+
+namespace {
+
+constexpr int kMaxRank = 32;
+
+bool IsObjectRecord(RecordType t) {
+    switch (t) {
+        case RecordType::ClassWithId:
+        case RecordType::SystemClassWithMembers:
+        case RecordType::ClassWithMembers:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes:
+        case RecordType::BinaryObjectString:
+        case RecordType::BinaryArray:
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string Num(std::int64_t v) {
+    return std::to_string(v);
+}
+
+class Reader {
+  public:
+    explicit Reader(std::span<const std::uint8_t> in) : in_(in) {}
+
+    Document Run() {
+        // Most records take 9 bytes or more: a guess that saves some growing, never a bound.
+        std::size_t guess = std::min<std::size_t>(in_.size() / 24, 1 << 16);
+        doc_.nodes.reserve(guess);
+        doc_.byId.reserve(guess);
+        ReadHeader();
+        for (;;) {
+            if (stack_.empty()) {
+                std::size_t at = pos_;
+                RecordType t = ReadRecordType();
+                if (t == RecordType::BinaryLibrary) {
+                    ReadLibrary(at);
+                    continue;
+                }
+                if (t == RecordType::MessageEnd) {
+                    doc_.librariesBeforeEnd = std::move(pending_);
+                    pending_.clear();
+                    break;
+                }
+                if (!IsObjectRecord(t))
+                    Fail(at, std::string(RecordTypeName(t)) + " cannot stand at the top level");
+                doc_.topLevel.push_back(ReadObject(t, at));
+                continue;
+            }
+            std::size_t fi = stack_.size() - 1;
+            Frame& f = stack_[fi];
+            if (f.next >= f.total) {
+                stack_.pop_back();
+                continue;
+            }
+            if (!f.array) {
+                Node& node = doc_.nodes[f.node];
+                const MemberType& type = doc_.classes[static_cast<std::size_t>(node.classIndex)]
+                                             .memberTypes[static_cast<std::size_t>(f.next)];
+                if (type.binary == BinaryType::Primitive) {
+                    node.values.push_back(ReadPrimitive(type.primitive, RecordType::MessageEnd, pos_));
+                    ++f.next;
+                    continue;
+                }
+            }
+            ReadNested(fi);
+        }
+        if (pos_ != in_.size())
+            Fail(pos_, Num(static_cast<std::int64_t>(in_.size() - pos_)) + " bytes follow MessageEnd");
+        if (!doc_.Find(doc_.rootId)) Fail(1, "the root object " + Num(doc_.rootId) + " never comes");
+        for (const auto& [id, at] : refs_) {
+            if (doc_.byId.count(id)) continue;
+            if (libraryIds_.count(id))
+                Fail(at, "reference to library " + Num(id) + " where an object belongs");
+            Fail(at, "reference to object " + Num(id) + " that never comes");
+        }
+        doc_.size = pos_;
+        return std::move(doc_);
+    }
+
+  private:
+    struct Frame {
+        std::uint32_t node;
+        std::int64_t next;
+        std::int64_t total;
+        bool array;
+    };
+
+    [[noreturn]] void Fail(std::size_t at, std::string what) const { throw Failure(std::move(what), at); }
+
+    std::size_t Left() const { return in_.size() - pos_; }
+    void Need(std::size_t n, const char* what) const {
+        if (Left() < n) Fail(pos_, std::string("stream ends inside ") + what);
+    }
+    std::uint8_t U8(const char* what) {
+        Need(1, what);
+        return in_[pos_++];
+    }
+    std::int32_t I32(const char* what) {
+        Need(4, what);
+        std::int32_t v;
+        std::memcpy(&v, in_.data() + pos_, 4);
+        pos_ += 4;
+        return v;
+    }
+    // A non-negative count or length.
+    std::int32_t Count(const char* what) {
+        std::size_t at = pos_;
+        std::int32_t n = I32(what);
+        if (n < 0) Fail(at, std::string("negative ") + what + " " + Num(n));
+        return n;
+    }
+    std::string Text(const char* what) {
+        std::size_t at = pos_;
+        std::uint32_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            std::uint8_t b = U8(what);
+            if (shift == 28 && b > 0x07) Fail(at, std::string("length of ") + what + " is out of range");
+            length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) break;
+        }
+        if (length > Left())
+            Fail(at, std::string("length ") + Num(length) + " of " + what + " exceeds the " +
+                         Num(static_cast<std::int64_t>(Left())) + " bytes left");
+        std::string text(reinterpret_cast<const char*>(in_.data() + pos_), length);
+        if (!IsValidUtf8(text)) Fail(pos_, std::string("invalid UTF-8 in ") + what);
+        pos_ += length;
+        return text;
+    }
+
+    RecordType ReadRecordType() {
+        std::size_t at = pos_;
+        std::uint8_t b = U8("a record type");
+        if (b > 22 || (b > 17 && b < 21)) Fail(at, "unknown record type " + Num(b));
+        return static_cast<RecordType>(b);
+    }
+
+    void ReadHeader() {
+        if (in_.empty()) Fail(0, "empty stream");
+        if (in_[0] != 0) Fail(0, "not a binary-formatter stream (first byte " + Num(in_[0]) + ")");
+        pos_ = 1;
+        doc_.rootId = I32("the header");
+        doc_.headerId = I32("the header");
+        doc_.majorVersion = I32("the header");
+        doc_.minorVersion = I32("the header");
+        if (doc_.majorVersion != 1 || doc_.minorVersion != 0)
+            Fail(9, "unsupported format version " + Num(doc_.majorVersion) + "." + Num(doc_.minorVersion));
+        if (doc_.rootId == 0) Fail(1, "root id 0");
+    }
+
+    void ClaimId(std::int32_t id, std::size_t at) {
+        if (id == 0) Fail(at, "object id 0");
+        if (doc_.byId.count(id) || libraryIds_.count(id)) Fail(at, "id " + Num(id) + " is used twice");
+    }
+
+    void ReadLibrary(std::size_t at) {
+        Library lib;
+        lib.offset = static_cast<std::uint32_t>(at);
+        lib.id = I32("a library record");
+        ClaimId(lib.id, at);
+        lib.name = Text("a library name");
+        libraryIds_.insert(lib.id);
+        pending_.push_back(static_cast<std::int32_t>(doc_.libraries.size()));
+        doc_.libraries.push_back(std::move(lib));
+    }
+
+    void NoPendingLibraries(std::size_t at, RecordType t) const {
+        if (!pending_.empty())
+            Fail(at, std::string("a library record may precede an object record, not ") + RecordTypeName(t));
+    }
+
+    std::int32_t LibraryRef(const char* what) {
+        std::size_t at = pos_;
+        std::int32_t id = I32(what);
+        if (!libraryIds_.count(id)) Fail(at, "library " + Num(id) + " is not declared before its use");
+        return id;
+    }
+
+    PrimitiveType PrimitiveCode(const char* what) {
+        std::size_t at = pos_;
+        std::uint8_t b = U8(what);
+        if (!IsValuePrimitive(b)) Fail(at, "invalid primitive type " + Num(b));
+        return static_cast<PrimitiveType>(b);
+    }
+
+    MemberType TypeInfo(BinaryType binary) {
+        MemberType m;
+        m.binary = binary;
+        switch (binary) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                m.primitive = PrimitiveCode("a member type");
+                break;
+            case BinaryType::SystemClass:
+                m.className = Text("a member class name");
+                break;
+            case BinaryType::Class:
+                m.className = Text("a member class name");
+                m.libraryId = LibraryRef("a member class");
+                break;
+            default:
+                break;
+        }
+        return m;
+    }
+
+    BinaryType BinaryCode(const char* what) {
+        std::size_t at = pos_;
+        std::uint8_t b = U8(what);
+        if (b > 7) Fail(at, "unknown member type kind " + Num(b));
+        return static_cast<BinaryType>(b);
+    }
+
+    Value ReadPrimitive(PrimitiveType type, RecordType form, std::size_t at) {
+        Value v;
+        v.kind = ValueKind::Primitive;
+        v.primitive = type;
+        v.record = form;
+        v.offset = static_cast<std::uint32_t>(at);
+        if (int size = PrimitiveSize(type)) {
+            Need(static_cast<std::size_t>(size), PrimitiveTypeName(type));
+            std::memcpy(&v.bits, in_.data() + pos_, static_cast<std::size_t>(size));
+            pos_ += static_cast<std::size_t>(size);
+        } else if (type == PrimitiveType::Char) {
+            Need(1, "a Char");
+            int n =
+                Utf8CharLength(std::string_view(reinterpret_cast<const char*>(in_.data() + pos_), Left()));
+            if (n == 0) Fail(pos_, "invalid UTF-8 in a Char");
+            std::memcpy(&v.bits, in_.data() + pos_, static_cast<std::size_t>(n));
+            v.index = n;
+            pos_ += static_cast<std::size_t>(n);
+        } else if (type == PrimitiveType::Decimal) {
+            v.index = static_cast<std::int32_t>(doc_.texts.size());
+            doc_.texts.push_back(Text("a Decimal"));
+        } else {
+            Fail(at, std::string("primitive type ") + PrimitiveTypeName(type) + " cannot hold a value");
+        }
+        return v;
+    }
+
+    void ReadRawElements(Node& node, PrimitiveType type, std::int64_t count) {
+        if (int size = PrimitiveSize(type)) {
+            std::uint64_t bytes = static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(size);
+            if (bytes > Left())
+                Fail(node.offset, "array of " + Num(count) + " " + PrimitiveTypeName(type) + " needs " +
+                                      Num(static_cast<std::int64_t>(bytes)) + " bytes, " +
+                                      Num(static_cast<std::int64_t>(Left())) + " are left");
+            node.array->raw.assign(in_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                   in_.begin() + static_cast<std::ptrdiff_t>(pos_ + bytes));
+            pos_ += bytes;
+        } else {
+            // Char and Decimal take at least a byte each.
+            if (static_cast<std::uint64_t>(count) > Left())
+                Fail(node.offset, "array of " + Num(count) + " elements is longer than the stream");
+            node.values.reserve(static_cast<std::size_t>(count));
+            for (std::int64_t i = 0; i < count; ++i)
+                node.values.push_back(ReadPrimitive(type, RecordType::MessageEnd, pos_));
+        }
+    }
+
+    std::uint32_t NewNode(RecordType t, std::size_t at, std::int32_t id) {
+        ClaimId(id, at);
+        auto index = static_cast<std::uint32_t>(doc_.nodes.size());
+        Node& node = doc_.nodes.emplace_back();
+        node.record = t;
+        node.id = id;
+        node.offset = static_cast<std::uint32_t>(at);
+        node.librariesBefore = std::move(pending_);
+        pending_.clear();
+        doc_.byId.emplace(id, index);
+        return index;
+    }
+
+    void PushFrame(std::uint32_t node, std::int64_t total, bool array) {
+        if (total > 0) stack_.push_back(Frame{node, 0, total, array});
+    }
+
+    std::uint32_t ReadClass(RecordType t, std::size_t at) {
+        std::int32_t id = I32("a class record");
+        ClassInfo info;
+        info.objectId = id;
+        info.offset = static_cast<std::uint32_t>(at);
+        info.name = Text("a class name");
+        info.normalizedName = NormalizeTypeName(info.name).value_or("");
+        std::size_t countAt = pos_;
+        std::int32_t count = Count("member count");
+        if (static_cast<std::size_t>(count) > Left())
+            Fail(countAt, "member count " + Num(count) + " exceeds the bytes left");
+        info.memberNames.reserve(static_cast<std::size_t>(count));
+        std::unordered_set<std::string> seen;
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::size_t nameAt = pos_;
+            info.memberNames.push_back(Text("a member name"));
+            if (!seen.insert(info.memberNames.back()).second)
+                Fail(nameAt, "member '" + info.memberNames.back() + "' appears twice in " + info.name);
+        }
+        Need(static_cast<std::size_t>(count), "the member types");
+        std::vector<BinaryType> kinds;
+        kinds.reserve(static_cast<std::size_t>(count));
+        for (std::int32_t i = 0; i < count; ++i)
+            kinds.push_back(BinaryCode("the member types"));
+        info.memberTypes.reserve(static_cast<std::size_t>(count));
+        for (BinaryType k : kinds)
+            info.memberTypes.push_back(TypeInfo(k));
+        if (t == RecordType::ClassWithMembersAndTypes) info.libraryId = LibraryRef("a class record");
+
+        std::uint32_t index = NewNode(t, at, id);
+        Node& node = doc_.nodes[index];
+        node.classIndex = static_cast<std::int32_t>(doc_.classes.size());
+        node.values.reserve(std::min(static_cast<std::size_t>(count), Left()));
+        doc_.classes.push_back(std::move(info));
+        PushFrame(index, count, false);
+        return index;
+    }
+
+    std::uint32_t ReadClassWithId(std::size_t at) {
+        std::int32_t id = I32("a ClassWithId record");
+        std::size_t metaAt = pos_;
+        std::int32_t meta = I32("a ClassWithId record");
+        // Any earlier class record can lend its metadata.
+        const Node* source = doc_.Find(meta);
+        if (!source || !source->IsClass())
+            Fail(metaAt,
+                 "ClassWithId refers to class metadata " + Num(meta) + ", which no earlier record carries");
+        std::int32_t classIndex = source->classIndex;
+        std::uint32_t index = NewNode(RecordType::ClassWithId, at, id);
+        Node& node = doc_.nodes[index];
+        node.classIndex = classIndex;
+        node.metadataId = meta;
+        auto count =
+            static_cast<std::int64_t>(doc_.classes[static_cast<std::size_t>(classIndex)].memberNames.size());
+        node.values.reserve(std::min(static_cast<std::size_t>(count), Left()));
+        PushFrame(index, count, false);
+        return index;
+    }
+
+    std::uint32_t ReadBinaryArray(std::size_t at) {
+        std::int32_t id = I32("an array record");
+        std::size_t kindAt = pos_;
+        std::uint8_t kind = U8("an array record");
+        if (kind > 5) Fail(kindAt, "unknown array kind " + Num(kind));
+        auto arrayType = static_cast<BinaryArrayType>(kind);
+        std::size_t rankAt = pos_;
+        std::int32_t rank = I32("an array record");
+        bool single = arrayType == BinaryArrayType::Single || arrayType == BinaryArrayType::SingleOffset ||
+                      arrayType == BinaryArrayType::Jagged || arrayType == BinaryArrayType::JaggedOffset;
+        if (rank < 1 || rank > kMaxRank || (single && rank != 1))
+            Fail(rankAt, "invalid rank " + Num(rank) + " for a " + BinaryArrayTypeName(arrayType) + " array");
+        std::vector<std::int32_t> lengths;
+        std::int64_t total = 1;
+        for (std::int32_t i = 0; i < rank; ++i) {
+            lengths.push_back(Count("array length"));
+            total *= lengths.back();
+            if (total > INT32_MAX) Fail(rankAt, "array of more than 2^31 elements");
+        }
+        std::vector<std::int32_t> lowerBounds;
+        if (kind >= 3)
+            for (std::int32_t i = 0; i < rank; ++i)
+                lowerBounds.push_back(I32("array lower bounds"));
+        MemberType element = TypeInfo(BinaryCode("an array element type"));
+
+        std::uint32_t index = NewNode(RecordType::BinaryArray, at, id);
+        Node& node = doc_.nodes[index];
+        node.array = std::make_unique<ArrayInfo>();
+        node.array->arrayType = arrayType;
+        node.array->lengths = std::move(lengths);
+        node.array->lowerBounds = std::move(lowerBounds);
+        node.array->elementType = std::move(element);
+        node.array->elementCount = total;
+        if (node.array->elementType.binary == BinaryType::Primitive)
+            ReadRawElements(node, node.array->elementType.primitive, total);
+        else
+            PushFrame(index, total, true);
+        return index;
+    }
+
+    std::uint32_t ReadObject(RecordType t, std::size_t at) {
+        switch (t) {
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes:
+                return ReadClass(t, at);
+            case RecordType::ClassWithId:
+                return ReadClassWithId(at);
+            case RecordType::BinaryObjectString: {
+                std::int32_t id = I32("a string record");
+                std::string text = Text("a string");
+                std::uint32_t index = NewNode(t, at, id);
+                doc_.nodes[index].text = std::move(text);
+                return index;
+            }
+            case RecordType::ArraySinglePrimitive: {
+                std::int32_t id = I32("an array record");
+                std::int32_t length = Count("array length");
+                PrimitiveType type = PrimitiveCode("an array record");
+                std::uint32_t index = NewNode(t, at, id);
+                Node& node = doc_.nodes[index];
+                node.array = std::make_unique<ArrayInfo>();
+                node.array->lengths = {length};
+                node.array->elementCount = length;
+                node.array->elementType.binary = BinaryType::Primitive;
+                node.array->elementType.primitive = type;
+                ReadRawElements(node, type, length);
+                return index;
+            }
+            case RecordType::ArraySingleObject:
+            case RecordType::ArraySingleString: {
+                std::int32_t id = I32("an array record");
+                std::int32_t length = Count("array length");
+                std::uint32_t index = NewNode(t, at, id);
+                Node& node = doc_.nodes[index];
+                node.array = std::make_unique<ArrayInfo>();
+                node.array->lengths = {length};
+                node.array->elementCount = length;
+                node.array->elementType.binary =
+                    t == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
+                PushFrame(index, length, true);
+                return index;
+            }
+            case RecordType::BinaryArray:
+                return ReadBinaryArray(at);
+            default:
+                Fail(at,
+                     std::string(RecordTypeName(t)) + " records are not supported (members without types)");
+        }
+    }
+
+    // One member or element that is a record: a reference, a null (or a run of them in an
+    // array), a boxed primitive, or an object record written in place.
+    void ReadNested(std::size_t frameIndex) {
+        std::size_t at = pos_;
+        RecordType t = ReadRecordType();
+        while (t == RecordType::BinaryLibrary) {
+            ReadLibrary(at);
+            at = pos_;
+            t = ReadRecordType();
+        }
+        bool inArray = stack_[frameIndex].array;
+        std::int64_t left = stack_[frameIndex].total - stack_[frameIndex].next;
+        Value v;
+        v.offset = static_cast<std::uint32_t>(at);
+        std::int64_t covers = 1;
+        switch (t) {
+            case RecordType::MemberReference:
+                NoPendingLibraries(at, t);
+                v.kind = ValueKind::Reference;
+                v.index = I32("a reference");
+                refs_.emplace_back(v.index, at);
+                break;
+            case RecordType::ObjectNull:
+                NoPendingLibraries(at, t);
+                v.kind = ValueKind::Null;
+                v.record = t;
+                break;
+            case RecordType::ObjectNullMultiple256:
+            case RecordType::ObjectNullMultiple: {
+                NoPendingLibraries(at, t);
+                if (!inArray) Fail(at, "a run of nulls among class members");
+                std::int64_t n =
+                    t == RecordType::ObjectNullMultiple256 ? U8("a null run") : I32("a null run");
+                if (n < 1) Fail(at, "null run of " + Num(n));
+                if (n > left)
+                    Fail(at, "null run of " + Num(n) + " is longer than the " + Num(left) + " elements left");
+                v.kind = ValueKind::Null;
+                v.record = t;
+                v.index = static_cast<std::int32_t>(n);
+                covers = n;
+                break;
+            }
+            case RecordType::MemberPrimitiveTyped: {
+                NoPendingLibraries(at, t);
+                PrimitiveType type = PrimitiveCode("a boxed primitive");
+                v = ReadPrimitive(type, t, at);
+                break;
+            }
+            default:
+                if (!IsObjectRecord(t))
+                    Fail(at, std::string(RecordTypeName(t)) + " cannot stand inside " +
+                                 (inArray ? "an array" : "a class"));
+                if (stack_.size() >= static_cast<std::size_t>(kMaxDepth))
+                    Fail(at, "records nested deeper than " + Num(kMaxDepth) + " levels");
+                v.kind = ValueKind::Object;
+                v.index = static_cast<std::int32_t>(ReadObject(t, at));
+                break;
+        }
+        Frame& f = stack_[frameIndex];
+        doc_.nodes[f.node].values.push_back(v);
+        f.next += covers;
+    }
+
+    std::span<const std::uint8_t> in_;
+    std::size_t pos_ = 0;
+    Document doc_;
+    std::vector<Frame> stack_;
+    std::vector<std::int32_t> pending_;  // libraries read since the last object record
+    std::unordered_set<std::int32_t> libraryIds_;
+    std::vector<std::pair<std::int32_t, std::size_t>> refs_;
+};
+
+}  // namespace
+
+Result<Document> ParseDocument(std::span<const std::uint8_t> bytes) {
+    try {
+        return Reader(bytes).Run();
+    } catch (const Failure& f) {
+        return Result<Document>::Failure(f.Message());
+    }
+}
+
+}  // namespace engine::nrbf

@@ -1,0 +1,103 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/Error.h"
+#include "engine/nrbf/Nrbf.h"
+#include "framework/SaveStore.h"
+
+namespace KoroFramework {
+
+// The entries every user of the device shares: they are used by their bare name, never with the
+// user id.
+namespace GlobalKey {
+inline constexpr std::string_view MusicState = "MusicState";
+inline constexpr std::string_view SoundState = "SoundState";
+inline constexpr std::string_view LanguageSave = "LANGUAGESAVE";
+inline constexpr std::string_view CanFullScreenAd = "CANFULLSCREENAD";
+inline constexpr std::string_view DeviceID = "deviceID";
+}  // namespace GlobalKey
+
+// How saved state is written to the game's store (SaveStore), over raw keys (no user id):
+//   - a structured value (a dictionary, a record, a single int, bool or date-time) is one MS-NRBF
+//     stream of the whole value, stored as its Base64 text (standard alphabet, "=" padding, one
+//     line);
+//   - integers, floats and texts are stored directly.
+//
+// Two ways to read a structured value:
+//   - LoadStruct: a missing key (its empty text is no stream), a text that is not Base64, a stream
+//     that is not valid or names an unknown class, or a value of another type throws
+//     engine::Error naming the key and the reason; nothing is logged.
+//   - TryLoadStruct, for modules loading their state: the same failures are logged as errors,
+//     the unreadable entry's text is kept under the key + ".unreadable" (so the next save of the
+//     module cannot destroy it), and the caller goes on with its default.
+// Plain reads never fail on a missing key (0, 0, ""); an entry of another kind is unreadable and
+// handled like a structured one (logged, kept aside, default returned).
+class DataTools {
+  public:
+    static constexpr std::string_view kUnreadableSuffix = ".unreadable";
+
+    // Encodes `data` and stores the text under `dataname`, replacing any earlier value. False
+    // when the store refused the write (it logs why).
+    template <class T>
+    static bool SaveStruct(std::string_view dataname, const T& data) {
+        return Store().SetString(dataname, engine::nrbf::EncodeBase64(data));
+    }
+
+    template <class T>
+    static T LoadStruct(std::string_view dataname) {
+        auto result = engine::nrbf::DecodeBase64<T>(Store().GetString(dataname));
+        if (!result) throw engine::Error(Unreadable(dataname, result.Error()));
+        return std::move(result).Value();
+    }
+
+    // Replaces `value` with the stored one and returns true; false, with `value` unchanged, when
+    // the key is missing or its entry is unreadable (see above).
+    template <class T>
+    static bool TryLoadStruct(std::string_view dataname, T& value) {
+        if (!Store().HasKey(dataname)) return false;
+        if (Store().KindOf(dataname) != engine::Prefs::Kind::String) {
+            KeepUnreadable(dataname, "the entry holds a number, not a saved structure");
+            return false;
+        }
+        auto result = engine::nrbf::DecodeBase64<T>(Store().GetString(dataname));
+        if (!result) {
+            KeepUnreadable(dataname, result.Error());
+            return false;
+        }
+        value = std::move(result).Value();
+        return true;
+    }
+
+    static bool HasStruct(std::string_view dataname) { return Store().HasKey(dataname); }
+    static void RemoveStruct(std::string_view dataname) { Store().DeleteKey(dataname); }
+
+    // Plain entries.
+    static bool SaveInt(std::string_view key, std::int32_t value) { return Store().SetInt(key, value); }
+    static bool SaveFloat(std::string_view key, float value) { return Store().SetFloat(key, value); }
+    static bool SaveString(std::string_view key, std::string_view value) {
+        return Store().SetString(key, value);
+    }
+    static std::int32_t LoadInt(std::string_view key);
+    static float LoadFloat(std::string_view key);
+    static std::string LoadString(std::string_view key);
+
+    // A data wipe: ends the module registry at once (so that no module loaded before can save
+    // its old state back over the wipe), deletes every entry of the store, global ones included,
+    // then broadcasts RELOADGAME so that the game reloads with fresh modules.
+    static void WipeAll();
+
+    // Logs that the entry under `key` cannot be read (`why`) and copies its text to
+    // key + ".unreadable". The entry itself stays until its owner saves over it.
+    static void KeepUnreadable(std::string_view key, const std::string& why);
+
+  private:
+    static engine::Prefs& Store() { return SaveStore::Prefs(); }
+    static std::string Unreadable(std::string_view key, const std::string& why);
+    // The entry as text, whatever its kind.
+    static std::string RawText(std::string_view key);
+};
+
+}  // namespace KoroFramework

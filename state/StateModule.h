@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/OrderedDict.h"
+#include "framework/AccountModule.h"
+#include "framework/Module.h"
+
+namespace KoroGame {
+
+// The pattern every player-state module follows, in one place:
+//   - `Instance()` from the registry (KoroFramework::Module);
+//   - `Init` calls `LoadMessage`;
+//   - a load writes the freshly constructed default first when the key is missing, then reads
+//     the stored value (an unreadable one is logged, kept aside under key + ".unreadable", and
+//     the default stays);
+//   - `SaveMessage` writes the whole value after every change.
+// The helpers take per-user keys; AccountModule appends the logged-in user id.
+template <typename Self>
+class StateModule : public KoroFramework::Module<Self> {
+  public:
+    void Init() override { static_cast<Self*>(this)->LoadMessage(); }
+
+  protected:
+    static AccountModule& Account() { return AccountModule::Instance(); }
+
+    // Structured values (dictionaries, records, dates, boxed integers).
+    template <typename T>
+    static void LoadStructValue(std::string_view key, T& value) {
+        if (!Account().HasKey(key)) Account().SaveStruct(key, value);
+        Account().TryLoadStruct(key, value);
+    }
+    template <typename T>
+    static void SaveStructValue(std::string_view key, const T& value) {
+        Account().SaveStruct(key, value);
+    }
+
+    // Plain integers and texts, 0 and "" when absent.
+    static void LoadIntValue(std::string_view key, std::int32_t& value) {
+        if (!Account().HasKey(key)) Account().SaveInt(key, value);
+        value = Account().LoadInt(key);
+    }
+    static void SaveIntValue(std::string_view key, std::int32_t value) { Account().SaveInt(key, value); }
+    static void LoadStringValue(std::string_view key, std::string& value) {
+        if (!Account().HasKey(key)) Account().SaveString(key, value);
+        value = Account().LoadString(key);
+    }
+    static void SaveStringValue(std::string_view key, std::string_view value) { Account().SaveString(key, value); }
+};
+
+// The commonest module: one dictionary `dic` saved under the key `Self::save`. A module whose
+// ClearAll differs (memory only, or nothing) overrides it.
+template <typename Self, typename K, typename V>
+class DicModule : public StateModule<Self> {
+  public:
+    engine::OrderedDict<K, V> dic;
+
+    void LoadMessage() { this->LoadStructValue(Self::save, dic); }
+    void SaveMessage() { this->SaveStructValue(Self::save, dic); }
+    // Empties the dictionary and saves the empty one.
+    void ClearAll() {
+        dic.Clear();
+        static_cast<Self*>(this)->SaveMessage();
+    }
+    bool HaveKey(const K& id) const { return dic.Contains(id); }
+    // The held ids in dictionary order; the caller owns the list.
+    std::vector<K> GetKeys() const { return dic.Keys(); }
+};
+
+}  // namespace KoroGame
