@@ -46,20 +46,20 @@ const std::vector<FieldDescriptor<Transform>>& TransformFields() {
 }
 
 // Makes one object and its subtree, inactive; components get their fields.
-void BuildObject(const TemplateJson& spec, GameObject* parent, FieldContext& ctx,
+void BuildObject(const TemplateJson& node, GameObject* parent, FieldContext& ctx,
                  std::vector<PendingObject>& made, std::vector<Ref<GameObject>>& roots, bool top) {
-    if (!spec.is_object()) ctx.Fail("an object must be a JSON object");
+    if (!node.is_object()) ctx.Fail("an object must be a JSON object");
     std::string name = "GameObject";
-    if (spec.contains("name")) {
-        if (!spec["name"].is_string()) ctx.Fail("name must be a text");
-        name = spec["name"].get<std::string>();
+    if (node.contains("name")) {
+        if (!node["name"].is_string()) ctx.Fail("name must be a text");
+        name = node["name"].get<std::string>();
     }
     Ref<GameObject> object = GameObject::Create(name, parent);
     if (top) roots.push_back(object);
     object->SetActive(false);
     ctx.SetObject(object.Get());
     bool active = true;
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& key = it.key();
         if (key == "name" || key == "components" || key == "children") continue;
         ctx.PushField(key);
@@ -75,8 +75,8 @@ void BuildObject(const TemplateJson& spec, GameObject* parent, FieldContext& ctx
         ctx.PopField();
     }
     made.push_back({object.Get(), active});
-    if (spec.contains("components")) {
-        const auto& list = spec["components"];
+    if (node.contains("components")) {
+        const auto& list = node["components"];
         if (!list.is_array()) ctx.Fail("components must be a list");
         for (const auto& c : list) {
             ctx.SetObject(object.Get());
@@ -103,8 +103,8 @@ void BuildObject(const TemplateJson& spec, GameObject* parent, FieldContext& ctx
             ctx.PopField();
         }
     }
-    if (spec.contains("children")) {
-        const auto& list = spec["children"];
+    if (node.contains("children")) {
+        const auto& list = node["children"];
         if (!list.is_array()) ctx.Fail("children must be a list");
         for (const auto& child : list)
             BuildObject(child, object.Get(), ctx, made, roots, false);
@@ -125,10 +125,10 @@ std::vector<Ref<GameObject>> SceneLoader::Build(const TemplateJson& json, const 
             throw Error(file + ": expected {\"objects\": [...]}");
         for (auto it = json.begin(); it != json.end(); ++it)
             if (it.key() != "objects") throw Error(file + ": unknown top-level member \"" + it.key() + "\"");
-        for (const auto& spec : json["objects"]) {
+        for (const auto& node : json["objects"]) {
             // Each top-level entry is a root of this tree, under `parent` when one is given.
             std::size_t before = made.size();
-            BuildObject(spec, parent, ctx, made, roots, true);
+            BuildObject(node, parent, ctx, made, roots, true);
             root_list.push_back(made[before].object);
         }
         ctx.SetRoots(root_list);
