@@ -1,0 +1,23 @@
+#include "framework/ButtonFastLock.h"
+
+#include "engine/Engine.h"
+
+namespace KoroFramework {
+
+engine::ListenerId ButtonFastLock::Guard(engine::Button& button, std::function<void()> action) {
+    engine::Ref<ButtonFastLock> self(this);
+    return button.onClick.AddListener([self, action = std::move(action)] {
+        ButtonFastLock* lock = self.Get();
+        if (lock && lock->IsLock()) return;
+        // Locked before acting, so a press made from inside the action is ignored too, and an
+        // action that unlocks on purpose keeps its word.
+        if (lock) lock->SetIsLock(true);
+        if (action) action();
+    });
+}
+
+void ButtonFastLock::Update() {
+    if (locktime > 0) locktime -= static_cast<float>(engine::Time::DeltaTime());
+}
+
+}  // namespace KoroFramework

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/ui/Button.h"
+
+namespace KoroFramework {
+
+// A guard against repeated presses of a button. The button's click handler does nothing while
+// IsLock is true; otherwise it acts and sets IsLock to true, so a second press within half a
+// second of game time is ignored. The countdown follows game time: it stops while the time
+// scale is 0.
+class ButtonFastLock : public engine::Component {
+  public:
+    static constexpr float LOCK_TIME = 0.5f;
+
+    // Whether the lock still runs.
+    bool IsLock() const { return locktime > 0; }
+    // true locks for LOCK_TIME seconds of game time; false unlocks at once.
+    void SetIsLock(bool lock) { locktime = lock ? LOCK_TIME : -1.0f; }
+
+    // Adds `action` to the button's click listeners behind this lock: a click while locked does
+    // nothing; any other locks, then acts.
+    engine::ListenerId Guard(engine::Button& button, std::function<void()> action);
+
+  protected:
+    void Update() override;
+
+  private:
+    float locktime = 0;  // seconds the lock still runs; 0 or less is unlocked
+};
+
+}  // namespace KoroFramework
