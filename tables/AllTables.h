@@ -1,0 +1,118 @@
+#pragma once
+// Every data table of the game, in one list: SNOUT_ALL_TABLES(X) calls X(RecordClass) for each of
+// the 56 tables. The table compiler, the validator, the override layer's class look-up and the
+// benchmark walk it.
+#include "tables/AchievementData.h"
+#include "tables/AdventureData.h"
+#include "tables/AnimalData.h"
+#include "tables/BookData.h"
+#include "tables/BranchAdventureData.h"
+#include "tables/BuildingData.h"
+#include "tables/CoffeeData.h"
+#include "tables/DecorationData.h"
+#include "tables/EnemyData.h"
+#include "tables/FertilizerFodderData.h"
+#include "tables/FertilizerMonsterData.h"
+#include "tables/FightData.h"
+#include "tables/FishBabyData.h"
+#include "tables/FoodData.h"
+#include "tables/FrameData.h"
+#include "tables/IDTypeData.h"
+#include "tables/InPurchasingData.h"
+#include "tables/ItemsData.h"
+#include "tables/KingData.h"
+#include "tables/LandAndSlotData.h"
+#include "tables/LanguageData.h"
+#include "tables/LogicData.h"
+#include "tables/LumberingMiningData.h"
+#include "tables/MarketData.h"
+#include "tables/ModifyExcelData.h"
+#include "tables/NumValueData.h"
+#include "tables/OtherTimerData.h"
+#include "tables/PPData.h"
+#include "tables/PigAnimationData.h"
+#include "tables/PigVisitorData.h"
+#include "tables/ResourcesAdventureData.h"
+#include "tables/ResourcesGiftData.h"
+#include "tables/RoleAdditionData.h"
+#include "tables/RoleData.h"
+#include "tables/RoleEntryData.h"
+#include "tables/SkillData.h"
+#include "tables/SlotData.h"
+#include "tables/SoundData.h"
+#include "tables/SpeakData.h"
+#include "tables/SpecialCargoData.h"
+#include "tables/SpecialEventData.h"
+#include "tables/SpecialTradesmanData.h"
+#include "tables/StorePageData.h"
+#include "tables/StyleData.h"
+#include "tables/TaskData.h"
+#include "tables/TechnologyData.h"
+#include "tables/TimerCheckData.h"
+#include "tables/TimerIdData.h"
+#include "tables/TipsData.h"
+#include "tables/TradeRoutesData.h"
+#include "tables/TradesmanData.h"
+#include "tables/VisitorCenterData.h"
+#include "tables/WarTechnologyData.h"
+#include "tables/WeaponData.h"
+#include "tables/WeapondrawingData.h"
+#include "tables/ZooData.h"
+
+#define SNOUT_ALL_TABLES(X)   \
+    X(ModifyExcelData)        \
+    X(FrameData)              \
+    X(IDTypeData)             \
+    X(LanguageData)           \
+    X(LogicData)              \
+    X(NumValueData)           \
+    X(OtherTimerData)         \
+    X(SoundData)              \
+    X(StorePageData)          \
+    X(TimerCheckData)         \
+    X(TimerIdData)            \
+    X(TipsData)               \
+    X(ItemsData)              \
+    X(RoleData)               \
+    X(RoleAdditionData)       \
+    X(RoleEntryData)          \
+    X(SkillData)              \
+    X(PPData)                 \
+    X(WeaponData)             \
+    X(WeapondrawingData)      \
+    X(PigAnimationData)       \
+    X(PigVisitorData)         \
+    X(SpeakData)              \
+    X(StyleData)              \
+    X(AdventureData)          \
+    X(FightData)              \
+    X(EnemyData)              \
+    X(SpecialEventData)       \
+    X(BranchAdventureData)    \
+    X(ResourcesAdventureData) \
+    X(ResourcesGiftData)      \
+    X(AchievementData)        \
+    X(TaskData)               \
+    X(BuildingData)           \
+    X(SlotData)               \
+    X(LandAndSlotData)        \
+    X(DecorationData)         \
+    X(LumberingMiningData)    \
+    X(FishBabyData)           \
+    X(FertilizerFodderData)   \
+    X(FertilizerMonsterData)  \
+    X(FoodData)               \
+    X(CoffeeData)             \
+    X(AnimalData)             \
+    X(ZooData)                \
+    X(BookData)               \
+    X(KingData)               \
+    X(VisitorCenterData)      \
+    X(InPurchasingData)       \
+    X(MarketData)             \
+    X(TradeRoutesData)        \
+    X(TradesmanData)          \
+    X(SpecialTradesmanData)   \
+    X(SpecialCargoData)       \
+    X(TechnologyData)         \
+    X(WarTechnologyData)

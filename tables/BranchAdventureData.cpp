@@ -1,0 +1,5 @@
+#include "tables/BranchAdventureData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(BranchAdventureData)

@@ -1,0 +1,5 @@
+#include "tables/DecorationData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(DecorationData)

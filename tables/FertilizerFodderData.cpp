@@ -1,0 +1,5 @@
+#include "tables/FertilizerFodderData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(FertilizerFodderData)

@@ -1,0 +1,5 @@
+#include "tables/FertilizerMonsterData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(FertilizerMonsterData)

@@ -1,0 +1,5 @@
+#include "tables/FishBabyData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(FishBabyData)

@@ -1,0 +1,5 @@
+#include "tables/FoodData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(FoodData)

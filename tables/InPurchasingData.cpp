@@ -1,0 +1,5 @@
+#include "tables/InPurchasingData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(InPurchasingData)

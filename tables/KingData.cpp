@@ -1,0 +1,5 @@
+#include "tables/KingData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(KingData)

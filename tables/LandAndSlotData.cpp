@@ -1,0 +1,5 @@
+#include "tables/LandAndSlotData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(LandAndSlotData)

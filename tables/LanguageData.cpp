@@ -1,0 +1,5 @@
+#include "tables/LanguageData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(LanguageData)

@@ -1,0 +1,5 @@
+#include "tables/NumValueData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(NumValueData)

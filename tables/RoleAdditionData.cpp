@@ -1,0 +1,5 @@
+#include "tables/RoleAdditionData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(RoleAdditionData)

@@ -1,0 +1,5 @@
+#include "tables/SlotData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(SlotData)

@@ -1,0 +1,101 @@
+#include "tables/TableCompiler.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/Error.h"
+#include "tables/AllTables.h"
+#include "tables/TableBlobs.h"
+#include "tables/TableCsv.h"
+#include "tables/TableValidator.h"
+
+namespace tables {
+
+namespace {
+
+bool ReadText(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+template <TableRecord Rec>
+void ReadOne(const std::filesystem::path& folder, TableSet& set, std::vector<std::string>& problems,
+             bool requireAll) {
+    std::filesystem::path file = folder / (std::string(Rec::kClassName) + ".csv");
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        if (requireAll)
+            problems.push_back(file.string() + ": the source of table " + std::string(Rec::kClassName) +
+                               " is missing");
+        return;
+    }
+    std::string text;
+    if (!ReadText(file, text)) {
+        problems.push_back(file.string() + ": cannot be read");
+        return;
+    }
+    std::vector<CsvProblem> found;
+    set.Rows<Rec>() = TableCsv::Read<Rec>(text, file.string(), found);
+    set.MarkPresent(Rec::kClassName);
+    for (const auto& p : found)
+        problems.push_back(p.Text());
+}
+
+}  // namespace
+
+bool TableCompiler::ReadFolder(const std::filesystem::path& folder, TableSet& set,
+                               std::vector<std::string>& problems, bool requireAll) {
+    std::size_t before = problems.size();
+#define SNOUT_READ_TABLE(Name) ReadOne<Name>(folder, set, problems, requireAll);
+    SNOUT_ALL_TABLES(SNOUT_READ_TABLE)
+#undef SNOUT_READ_TABLE
+    return problems.size() == before;
+}
+
+bool TableCompiler::Compile(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFolder,
+                            std::vector<std::string>& problems) {
+    TableSet set;
+    if (!ReadFolder(sourceFolder, set, problems, true)) return false;
+    try {
+#define SNOUT_WRITE_TABLE(Name) \
+    TableBlobs::SaveToFile<Name>(set.Rows<Name>(), outFolder / std::string(Name::kClassName));
+        SNOUT_ALL_TABLES(SNOUT_WRITE_TABLE)
+#undef SNOUT_WRITE_TABLE
+    } catch (const engine::Error& e) {
+        problems.push_back(e.what());
+        return false;
+    }
+    return true;
+}
+
+bool TableCompiler::Check(const std::filesystem::path& sourceFolder, std::vector<std::string>& problems,
+                          bool requireAll) {
+    TableSet set;
+    bool ok = ReadFolder(sourceFolder, set, problems, requireAll);
+    for (const auto& finding : TableValidator::Validate(set)) {
+        problems.push_back(finding.Text());
+        ok = false;
+    }
+    return ok;
+}
+
+std::string TableCompiler::Decompile(const std::string& tableName, const std::filesystem::path& blobFile) {
+    std::string text;
+    if (!ReadText(blobFile, text)) throw engine::Error(blobFile.string() + ": cannot be read");
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+#define SNOUT_DECOMPILE_TABLE(Name)                                          \
+    if (tableName == Name::kClassName) {                                     \
+        std::vector<Name> rows;                                              \
+        for (auto& [key, row] : DecodeTable<Name>(bytes, blobFile.string())) \
+            if (row) rows.push_back(*row);                                   \
+        return TableCsv::Write<Name>(rows);                                  \
+    }
+    SNOUT_ALL_TABLES(SNOUT_DECOMPILE_TABLE)
+#undef SNOUT_DECOMPILE_TABLE
+    throw engine::Error("no table named " + tableName);
+}
+
+}  // namespace tables

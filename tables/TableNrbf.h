@@ -1,0 +1,234 @@
+#pragma once
+// The MS-NRBF form of the data tables: how the one declaration of a table (TableSchema.h) maps
+// onto the stream codec (engine/nrbf). A blob's root is a Dictionary<key, record>; each row is
+// a class named after its table with one member per column, named like it, in column order.
+//
+// Cells on the wire: a key or int as Int32; a nested enumeration as the enum class
+// ("FrameData+FrameEnum") with value__; a text as a string; Xint, Xfloat and Xbool as their own
+// classes (Xvalue.h); lists as arrays Xint[], Xfloat[] and string[]. An empty cell (empty text,
+// empty list, a protected value without stored text) is written as null, and null reads back
+// as the empty cell; so does a null element of a string list.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Error.h"
+#include "engine/OrderedDict.h"
+#include "engine/nrbf/Nrbf.h"
+#include "tables/TableCells.h"
+#include "tables/TableSchema.h"
+
+namespace tables::nrbf_cells {
+
+using engine::nrbf::Binder;
+using engine::nrbf::Codec;
+using engine::nrbf::Encoder;
+using engine::nrbf::NameSet;
+using engine::nrbf::Value;
+using engine::nrbf::ValueKind;
+using engine::nrbf::Wire;
+
+// How one cell type is declared, written and read.
+template <typename T>
+struct Cell {
+    // int, nested enumerations and protected values: the codec's own form.
+    static const Wire& GetWire() { return Codec<T>::GetWire(); }
+    static void Write(Encoder& e, const T& v) { engine::nrbf::WriteMember(e, v); }
+    static void Read(Binder& b, const Value& value, T& out) { Codec<T>::Read(b, value, out); }
+    static void Collect(NameSet& s) { Codec<T>::Collect(s); }
+};
+
+template <>
+struct Cell<std::string> {
+    static const Wire& GetWire() { return Codec<std::string>::GetWire(); }
+    static void Write(Encoder& e, const std::string& v) {
+        if (v.empty())
+            e.Null();
+        else
+            Codec<std::string>::Write(e, v);
+    }
+    static void Read(Binder& b, const Value& value, std::string& out) {
+        if (value.kind == ValueKind::Null)
+            out.clear();
+        else
+            Codec<std::string>::Read(b, value, out);
+    }
+    static void Collect(NameSet&) {}
+};
+
+// Lists are arrays whose record comes after the row, as .NET writes referenced objects.
+template <typename List>
+struct ListCell {
+    static const Wire& GetWire() { return Codec<List>::GetWire(); }
+    static void Write(Encoder& e, const List& v) {
+        if (v.empty())
+            e.Null();
+        else
+            Codec<List>::Write(e, v);
+    }
+    static void Read(Binder& b, const Value& value, List& out) {
+        out.clear();
+        if (value.kind != ValueKind::Null) Codec<List>::Read(b, value, out);
+    }
+    static void Collect(NameSet& s) { Codec<List>::Collect(s); }
+};
+
+// A string list reads a null element as "", so it goes through std::optional on the wire.
+template <>
+struct ListCell<StringArray> {
+    using WireList = engine::nrbf::Array<std::optional<std::string>>;
+
+    static const Wire& GetWire() { return Codec<WireList>::GetWire(); }
+    static void WriteQueued(Encoder& e, const void* object, std::int32_t id) {
+        const auto& list = *static_cast<const StringArray*>(object);
+        // Strings are written in place at once, so this local copy outlives their writing.
+        WireList items(list.begin(), list.end());
+        Codec<WireList>::WriteObject(e, items, id);
+    }
+    static void Write(Encoder& e, const StringArray& v) {
+        if (v.empty()) {
+            e.Null();
+            return;
+        }
+        std::int32_t id = e.NewId();
+        e.Reference(id);
+        e.Enqueue(&v, &WriteQueued, id);
+    }
+    static void Read(Binder& b, const Value& value, StringArray& out) {
+        out.clear();
+        if (value.kind == ValueKind::Null) return;
+        WireList items;
+        Codec<WireList>::Read(b, value, items);
+        out.reserve(items.size());
+        for (auto& text : items)
+            out.push_back(text ? std::move(*text) : std::string());
+    }
+    static void Collect(NameSet& s) { Codec<WireList>::Collect(s); }
+};
+
+template <>
+struct Cell<XintArray> : ListCell<XintArray> {};
+template <>
+struct Cell<XfloatArray> : ListCell<XfloatArray> {};
+template <>
+struct Cell<StringArray> : ListCell<StringArray> {};
+
+}  // namespace tables::nrbf_cells
+
+// A table row: a class of the game's library, written after the dictionary's pairs that refer
+// to it.
+namespace engine::nrbf {
+
+template <tables::TableRecord Rec>
+struct Codec<Rec> {
+    static constexpr bool kPrimitive = false;
+    static constexpr bool kValueType = false;
+    static constexpr bool kNullable = false;
+    static constexpr bool kInlineFirst = false;
+
+    template <typename T>
+    using Cell = tables::nrbf_cells::Cell<T>;
+
+    static const Wire& GetWire() {
+        static const Wire w = OwnClassWire(Rec::kClassName);
+        return w;
+    }
+    static const ClassLayout& Layout() {
+        static const ClassLayout l = [] {
+            ClassLayout layout(GetWire());
+            tables::ForEachColumn<Rec>([&](const auto& column) {
+                using T = typename std::decay_t<decltype(column)>::Type;
+                layout.Add(column.name, Cell<T>::GetWire());
+            });
+            return layout;
+        }();
+        return l;
+    }
+    static void WriteObject(Encoder& e, const Rec& v, std::int32_t id) {
+        e.BeginClass(Layout(), id);
+        tables::ForEachColumn<Rec>([&](const auto& column) {
+            using T = typename std::decay_t<decltype(column)>::Type;
+            Cell<T>::Write(e, v.*(column.member));
+        });
+    }
+    static void Write(Encoder& e, const Rec& v) {
+        std::int32_t id = e.NewId();
+        e.Reference(id);
+        e.Enqueue(
+            &v,
+            [](Encoder& enc, const void* object, std::int32_t at) {
+                WriteObject(enc, *static_cast<const Rec*>(object), at);
+            },
+            id);
+    }
+    static void WriteRoot(Encoder& e, const Rec& v) { WriteObject(e, v, e.NewId()); }
+    static void Read(Binder& b, const Value& value, Rec& out) {
+        ReadRoot(b, b.Resolve(value, GetWire()), out);
+    }
+    static void ReadRoot(Binder& b, const Node& node, Rec& out) {
+        auto visit = b.Enter(node);
+        b.ExpectClass(node, GetWire());
+        const auto& m = b.Members(node, Layout());
+        std::size_t i = 0;
+        tables::ForEachColumn<Rec>([&](const auto& column) {
+            using T = typename std::decay_t<decltype(column)>::Type;
+            const Value& value = node.values[static_cast<std::size_t>(m[i++])];
+            try {
+                Cell<T>::Read(b, value, out.*(column.member));
+            } catch (Failure& f) {
+                f.Within(std::string(column.name));
+                throw;
+            }
+        });
+    }
+    static void Collect(NameSet& s) {
+        if (!s.Visit(&GetWire())) return;
+        s.names.insert(GetWire().normalized);
+        tables::ForEachColumn<Rec>([&](const auto& column) {
+            using T = typename std::decay_t<decltype(column)>::Type;
+            Cell<T>::Collect(s);
+        });
+    }
+};
+
+}  // namespace engine::nrbf
+
+namespace tables {
+
+// The dictionary a table's blob holds; rows may be null on the wire.
+template <TableRecord Rec>
+using TableDict = engine::OrderedDict<typename Rec::TableKey, std::shared_ptr<Rec>>;
+
+// The pairs of a table blob in stored order. Throws engine::Error naming `source` when the bytes
+// are no MS-NRBF stream or the root is not the table's dictionary.
+template <TableRecord Rec>
+std::vector<std::pair<typename Rec::TableKey, std::shared_ptr<Rec>>> DecodeTable(
+    std::span<const std::uint8_t> bytes, const std::string& source) {
+    auto dict = engine::nrbf::Decode<TableDict<Rec>>(bytes);
+    if (!dict) throw engine::Error(source + ": " + dict.Error());
+    std::vector<std::pair<typename Rec::TableKey, std::shared_ptr<Rec>>> rows;
+    rows.reserve(static_cast<std::size_t>(dict->Count()));
+    for (auto& [key, row] : *dict)
+        rows.emplace_back(key, std::move(row));
+    return rows;
+}
+
+// The blob of the rows, keyed by their key columns in row order. Throws engine::Error for a key
+// that appears twice.
+template <TableRecord Rec>
+std::vector<std::uint8_t> EncodeTable(std::span<const Rec> rows) {
+    TableDict<Rec> dict;
+    for (const Rec& row : rows) {
+        if (dict.Contains(KeyOf(row)))
+            throw engine::Error(std::string(Rec::kClassName) + ": the key " + KeyText(KeyOf(row)) +
+                                " appears twice");
+        dict.Add(KeyOf(row), std::make_shared<Rec>(row));
+    }
+    return engine::nrbf::Encode(dict);
+}
+
+}  // namespace tables

@@ -1,0 +1,5 @@
+#include "tables/TechnologyData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(TechnologyData)

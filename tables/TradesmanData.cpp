@@ -1,0 +1,5 @@
+#include "tables/TradesmanData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(TradesmanData)

@@ -1,0 +1,5 @@
+#include "tables/VisitorCenterData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(VisitorCenterData)

@@ -1,0 +1,5 @@
+#include "tables/WeaponData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(WeaponData)

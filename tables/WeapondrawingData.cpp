@@ -1,0 +1,5 @@
+#include "tables/WeapondrawingData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(WeapondrawingData)

@@ -1,0 +1,5 @@
+#include "tables/ZooData.h"
+
+#include "tables/TableReader.h"
+
+SNOUT_TABLE_DEFINE(ZooData)
