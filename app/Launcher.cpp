@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -91,6 +92,15 @@ bool ParseArguments(int argc, char** argv, LaunchOptions& options, std::string& 
 }
 
 int Launch(const LaunchOptions& options) {
+    if (options.screenshot && options.headless) {
+        std::fprintf(stderr,
+                     "snoutfield: --screenshot draws with the window presenter; leave out --headless\n");
+        return 2;
+    }
+    if (options.screenshot && !options.seconds) {
+        std::fprintf(stderr, "snoutfield: --screenshot needs --seconds N (the frame to write)\n");
+        return 2;
+    }
     auto& settings = GameSettings::Current();
     std::filesystem::path settings_file = engine::Settings::DefaultFile();
     try {
@@ -123,7 +133,8 @@ int Launch(const LaunchOptions& options) {
         engine::Random::Seed(static_cast<std::uint64_t>(settings.GetInt("seed")));
         engine::Log::Info("random seed " + std::to_string(settings.GetInt("seed")) + " from the settings");
     } else {
-        engine::Log::Info("random seed " + std::to_string(engine::Random::SeedFromClock()) + " from the clock");
+        engine::Log::Info("random seed " + std::to_string(engine::Random::SeedFromClock()) +
+                          " from the clock");
     }
 
     RegisterFrameworkComponents();
@@ -132,6 +143,7 @@ int Launch(const LaunchOptions& options) {
     engine.SetSceneBuilder(&engine::SceneLoader::LoadScene);
 
     std::unique_ptr<engine::Presenter> presenter;
+    engine::SdlPresenter* window_presenter = nullptr;  // the same presenter, when it is the window
     try {
         if (options.headless) {
             // The device clock moves with the fixed frames from here on.
@@ -142,7 +154,16 @@ int Launch(const LaunchOptions& options) {
             window.window_width = static_cast<int>(settings.GetInt("window_width"));
             window.window_height = static_cast<int>(settings.GetInt("window_height"));
             window.font = settings.GetString("font");
-            presenter = std::make_unique<engine::SdlPresenter>(engine, window);
+            if (options.screenshot) {
+                // No display needed: SDL's offscreen driver, frames of a fixed 1/60 s so that the
+                // picture after N seconds is the same at every run.
+                setenv("SDL_VIDEODRIVER", "offscreen", 1);
+                window.offscreen = true;
+                window.fixed_step = 1.0 / 60.0;
+            }
+            auto made = std::make_unique<engine::SdlPresenter>(engine, window);
+            window_presenter = made.get();
+            presenter = std::move(made);
         }
     } catch (const engine::Error& e) {
         std::fprintf(stderr, "snoutfield: %s\n", e.what());
@@ -154,6 +175,14 @@ int Launch(const LaunchOptions& options) {
         if (options.seconds && presenter->Elapsed() + 1e-9 >= *options.seconds) break;
     }
     engine::Log::Info("snoutfield stopping after " + std::to_string(presenter->Elapsed()) + " s");
+    if (options.screenshot && window_presenter) {
+        std::string why;
+        if (!window_presenter->SaveScreenshot(*options.screenshot, &why)) {
+            std::fprintf(stderr, "snoutfield: %s\n", why.c_str());
+            return 1;
+        }
+        engine::Log::Info("screenshot written to " + options.screenshot->string());
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ bool HeadlessPresenter::Frame() {
     Clock::Advance(frame_seconds_);
     engine_.Step(frame_seconds_);
     elapsed_ += frame_seconds_;
+    if (record_draw_list_) engine_.Subsystem<Renderer>().Collect(last_draw_list_);
     return true;
 }
 

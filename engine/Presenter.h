@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/DrawList.h"
+
 namespace engine {
 
 class Engine;
@@ -25,6 +27,11 @@ class HeadlessPresenter : public Presenter {
     double Elapsed() const override { return elapsed_; }
     double FrameSeconds() const { return frame_seconds_; }
 
+    // Keeps the draw list of every frame (world sprites, then UI) for tests to read; off by
+    // default, so that long headless runs do not pay for it.
+    void SetRecordDrawList(bool record) { record_draw_list_ = record; }
+    const DrawList& LastDrawList() const { return last_draw_list_; }
+
     void StepFrames(int count);
     // Steps whole frames until at least `seconds` more have run.
     void StepSeconds(double seconds);
@@ -33,6 +40,8 @@ class HeadlessPresenter : public Presenter {
     Engine& engine_;
     double frame_seconds_;
     double elapsed_ = 0;
+    bool record_draw_list_ = false;
+    DrawList last_draw_list_;
 };
 
 }  // namespace engine

@@ -1,14 +1,30 @@
 #include "framework/FrameworkComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/RendererComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "framework/ButtonFastLock.h"
 #include "framework/DataLoader.h"
+#include "framework/GameStateManager.h"
+#include "framework/KoroCanvusSettings.h"
 #include "framework/KoroFade.h"
+#include "framework/KoroFrame.h"
+#include "framework/KoroFrameManager.h"
 #include "framework/KoroLogoManager.h"
+#include "framework/Korodynamicstick.h"
+#include "framework/LocalImage.h"
+#include "framework/Scenes.h"
+#include "framework/SoundManager.h"
+#include "framework/TabletDetector.h"
+#include "framework/TextEx.h"
+#include "framework/TextManager.h"
+#include "framework/VersionManager.h"
+#include "services/AdMobManager.h"
 
 void RegisterFrameworkComponents() {
     using engine::Field;
     engine::RegisterEngineComponents();
+    engine::RegisterRendererComponents();
     engine::RegisterStruct<LogoStruct>({Field<LogoStruct>("animation", &LogoStruct::animation),
                                         Field<LogoStruct>("start_delay", &LogoStruct::start_delay),
                                         Field<LogoStruct>("fadein", &LogoStruct::fadein),
@@ -21,4 +37,25 @@ void RegisterFrameworkComponents() {
          Field<KoroGame::KoroLogoManager>("dataLoader", &KoroGame::KoroLogoManager::dataLoader)});
     engine::ComponentRegistry::Register<KoroGame::DataLoader>(
         "DataLoader", {Field<KoroGame::DataLoader>("text", &KoroGame::DataLoader::text)});
+    engine::ComponentRegistry::Register<KoroFramework::ButtonFastLock>("ButtonFastLock");
+    engine::ComponentRegistry::Register<KoroFramework::KoroCanvusSettings>(
+        "KoroCanvusSettings", {Field<KoroFramework::KoroCanvusSettings>(
+                                  "canvasScaler", &KoroFramework::KoroCanvusSettings::canvasScaler)});
+    engine::ComponentRegistry::Register<KoroFramework::Korodynamicstick>(
+        "Korodynamicstick",
+        {Field<KoroFramework::Korodynamicstick>("rect", &KoroFramework::Korodynamicstick::rect),
+         Field<KoroFramework::Korodynamicstick>("bg", &KoroFramework::Korodynamicstick::bg),
+         Field<KoroFramework::Korodynamicstick>("stick", &KoroFramework::Korodynamicstick::stick),
+         Field<KoroFramework::Korodynamicstick>("radius", &KoroFramework::Korodynamicstick::radius)});
+    KoroGame::KoroFrame::RegisterComponent();
+    KoroGame::KoroFrameManager::RegisterComponent();
+    GameStateManager::RegisterComponent();
+    VersionManager::RegisterComponent();
+    TextManager::RegisterComponent();
+    TabletDetector::RegisterComponent();
+    Scenes::RegisterComponent();
+    AdMobManager::RegisterComponent();
+    KoroFramework::TextEx::RegisterComponent();
+    KoroFramework::LocalImage::RegisterComponent();
+    SoundManager::RegisterComponent();
 }

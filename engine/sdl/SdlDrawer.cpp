@@ -1,0 +1,206 @@
+#include "engine/sdl/SdlDrawer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/sdl/SdlText.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+SDL_Color Multiply(SDL_Color a, const Color& tint) {
+    return {static_cast<Uint8>(a.r * std::clamp(tint.r, 0.0f, 1.0f)),
+            static_cast<Uint8>(a.g * std::clamp(tint.g, 0.0f, 1.0f)),
+            static_cast<Uint8>(a.b * std::clamp(tint.b, 0.0f, 1.0f)), Channel(tint.a * (a.a / 255.0f))};
+}
+
+// A filled rounded rectangle as a triangle fan, turned about its centre.
+void FillRoundedBox(SDL_Renderer* renderer, SDL_FPoint centre, float w, float h, float radius, float rotation,
+                    SDL_Color color) {
+    radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    constexpr int kArc = 6;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(4 * (kArc + 1) + 1);
+    float c = std::cos(rotation * kPi / 180), s = std::sin(rotation * kPi / 180);
+    auto put = [&](float x, float y) {
+        SDL_Vertex v;
+        v.position = {centre.x + x * c - y * s, centre.y + x * s + y * c};
+        v.color = color;
+        v.tex_coord = {0, 0};
+        vertices.push_back(v);
+    };
+    put(0, 0);
+    const float hx = w / 2 - radius, hy = h / 2 - radius;
+    const float corners[4][3] = {{hx, hy, 0}, {-hx, hy, 90}, {-hx, -hy, 180}, {hx, -hy, 270}};
+    for (const auto& corner : corners)
+        for (int i = 0; i <= kArc; ++i) {
+            float a = (corner[2] + 90.0f * i / kArc) * kPi / 180;
+            put(corner[0] + radius * std::cos(a), corner[1] + radius * std::sin(a));
+        }
+    std::vector<int> indices;
+    const int ring = static_cast<int>(vertices.size()) - 1;
+    for (int i = 0; i < ring; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % ring);
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlText& text) : renderer_(renderer), text_(text) {}
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [path, picture] : pictures_)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+}
+
+std::string SdlDrawer::PlaceholderLabel(const std::string& sprite_path) {
+    std::string name = sprite_path.substr(sprite_path.find_last_of('/') + 1);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
+    // At most 10 characters, cut at a character boundary.
+    std::size_t chars = 0, cut = name.size();
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && chars++ == 10) {
+            cut = i;
+            break;
+        }
+    return name.substr(0, cut);
+}
+
+SDL_Color SdlDrawer::PlaceholderColor(const std::string& sprite_path) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : sprite_path)
+        h = (h ^ c) * 16777619u;
+    // A hue from the hash, at a middle saturation and value, so labels stay readable.
+    float hue = static_cast<float>(h % 360), sat = 0.45f, val = 0.80f;
+    float chroma = val * sat, x = chroma * (1 - std::fabs(std::fmod(hue / 60, 2.0f) - 1)), m = val - chroma;
+    float r = 0, g = 0, b = 0;
+    int sector = static_cast<int>(hue / 60) % 6;
+    switch (sector) {
+        case 0:
+            r = chroma, g = x;
+            break;
+        case 1:
+            r = x, g = chroma;
+            break;
+        case 2:
+            g = chroma, b = x;
+            break;
+        case 3:
+            g = x, b = chroma;
+            break;
+        case 4:
+            r = x, b = chroma;
+            break;
+        default:
+            r = chroma, b = x;
+            break;
+    }
+    return {Channel(r + m), Channel(g + m), Channel(b + m), 255};
+}
+
+const SdlDrawer::Picture& SdlDrawer::Find(const std::string& sprite_path, Assets& assets) {
+    if (auto it = pictures_.find(sprite_path); it != pictures_.end()) return it->second;
+    Picture picture;
+    std::string file = Assets::SpriteFile(sprite_path);
+    // A missing picture is no fault here: the placeholder stands in for it. A refused path is
+    // logged by the asset lookup (once, as the answer is kept).
+    if (assets.Exists(file)) {
+        if (auto path = assets.Resolve(file)) {
+            picture.texture = IMG_LoadTexture(renderer_, path->string().c_str());
+            if (!picture.texture)
+                Log::Error("sprite " + sprite_path + " cannot be loaded: " + IMG_GetError());
+            else
+                SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return pictures_[sprite_path] = picture;
+}
+
+void SdlDrawer::Draw(const DrawList& list, Assets& assets) {
+    for (const DrawItem& item : list.items) {
+        // Nothing to show, or a broken place (not a number): left out rather than drawn anywhere.
+        if (!std::isfinite(item.position.x) || !std::isfinite(item.position.y) ||
+            !std::isfinite(item.rotation))
+            continue;
+        if (item.kind != DrawItem::Kind::Text &&
+            !(item.size.x > 0 && item.size.y > 0 && std::isfinite(item.size.x) && std::isfinite(item.size.y)))
+            continue;
+        switch (item.kind) {
+            case DrawItem::Kind::Sprite:
+                DrawSprite(item, assets);
+                break;
+            case DrawItem::Kind::Rect:
+                DrawRect(item);
+                break;
+            case DrawItem::Kind::Text:
+                text_.Draw(item);
+                break;
+        }
+    }
+    text_.EndFrame();
+}
+
+void SdlDrawer::DrawSprite(const DrawItem& item, Assets& assets) {
+    if (item.color.a <= 0) return;
+    // A picture without a sprite is a plain panel of its colour.
+    if (item.sprite.empty()) return DrawRect(item);
+    const Picture& picture = Find(item.sprite, assets);
+    if (!picture.texture) return DrawPlaceholder(item);
+    SDL_SetTextureColorMod(picture.texture, Channel(item.color.r), Channel(item.color.g),
+                           Channel(item.color.b));
+    SDL_SetTextureAlphaMod(picture.texture, Channel(item.color.a));
+    SDL_FRect dst{item.position.x, item.position.y, item.size.x, item.size.y};
+    SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &dst, item.rotation, nullptr,
+                      item.flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlDrawer::DrawPlaceholder(const DrawItem& item) {
+    const std::string& key = item.sprite;
+    SDL_Color base = Multiply(PlaceholderColor(key), item.color);
+    SDL_Color edge{static_cast<Uint8>(base.r * 0.55f), static_cast<Uint8>(base.g * 0.55f),
+                   static_cast<Uint8>(base.b * 0.55f), base.a};
+    SDL_FPoint centre{item.position.x + item.size.x / 2, item.position.y + item.size.y / 2};
+    float w = item.size.x, h = item.size.y;
+    float radius = std::min(w, h) * 0.18f;
+    float border = std::clamp(std::min(w, h) * 0.04f, 1.0f, 6.0f);
+    FillRoundedBox(renderer_, centre, w, h, radius, item.rotation, edge);
+    FillRoundedBox(renderer_, centre, w - 2 * border, h - 2 * border, radius - border, item.rotation, base);
+    float luminance = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
+    SDL_Color ink = luminance > 140 ? SDL_Color{30, 30, 30, base.a} : SDL_Color{250, 250, 250, base.a};
+    int size = static_cast<int>(std::clamp(h * 0.3f, 10.0f, 64.0f));
+    text_.DrawLabel(PlaceholderLabel(key), size, ink, {centre.x, centre.y}, {w * 0.88f, h * 0.6f},
+                    item.rotation);
+}
+
+void SdlDrawer::DrawRect(const DrawItem& item) {
+    if (item.color.a <= 0) return;
+    SDL_Color c{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+    SDL_FPoint centre{item.position.x + item.size.x / 2, item.position.y + item.size.y / 2};
+    if (item.rotation == 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_FRect r{item.position.x, item.position.y, item.size.x, item.size.y};
+        SDL_RenderFillRectF(renderer_, &r);
+    } else {
+        FillRoundedBox(renderer_, centre, item.size.x, item.size.y, 0, item.rotation, c);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Renderer.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/sdl/SdlDrawer.h"
+#include "engine/sdl/SdlPresenter.h"
+#include "engine/ui/RichText.h"
+#include "tests/support/EngineTest.h"
+
+using engine::DrawItem;
+using engine::GameObject;
+using engine::SdlPresenter;
+
+namespace {
+
+// The window presenter on SDL's offscreen driver: no display needed.
+class SdlPresenterTest : public snout::test::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SdlPresenter::Options options;
+        options.offscreen = true;
+        options.fixed_step = 1.0 / 60;
+        options.window_width = 540;
+        options.window_height = 960;
+        window_ = std::make_unique<SdlPresenter>(engine(), options);
+    }
+    void TearDown() override {
+        engine::Renderer::SetUiCollector({});
+        window_.reset();
+        EngineTest::TearDown();
+    }
+
+    // A surface of the PNG, in 32-bit RGBA.
+    static SDL_Surface* Load(const std::filesystem::path& file) {
+        SDL_Surface* raw = IMG_Load(file.string().c_str());
+        if (!raw) return nullptr;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(raw);
+        return rgba;
+    }
+    static std::uint32_t Pixel(SDL_Surface* s, int x, int y) {
+        return static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+    }
+    // The distinct colours inside a rectangle of the picture.
+    static std::size_t Colours(SDL_Surface* s, int x0, int y0, int x1, int y1) {
+        std::set<std::uint32_t> seen;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                seen.insert(Pixel(s, x, y));
+        return seen.size();
+    }
+
+    std::unique_ptr<SdlPresenter> window_;
+};
+
+DrawItem TextItem(const std::string& text, float x, float y) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.position = {x, y};
+    item.size = {900, 100};
+    item.text = text;
+    item.font_size = 64;
+    item.color = {1, 1, 1, 1};
+    item.object_path = "Canvas/" + text;
+    return item;
+}
+
+TEST_F(SdlPresenterTest, AScreenshotShowsCjkTextAndAPlaceholderSpriteAtTheVirtualSize) {
+    auto camera = GameObject::Create("Main Camera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>().background = {0, 0, 0, 1};
+    auto pig = GameObject::Create("Pig");
+    pig->transform().SetPosition({0, -2, 0});
+    auto& sprite = pig->AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "test/no_such_pig";  // no PNG: a placeholder
+    sprite.size = {3, 2};
+
+    // Texts in Chinese, Japanese and Korean, one with a colour run, and a character the font lacks.
+    engine::Renderer::SetUiCollector([](engine::Engine&, engine::DrawList& out, const engine::Camera*) {
+        out.items.push_back(TextItem("小猪的农场", 60, 100));
+        DrawItem japanese = TextItem("ぶたのむら", 60, 250);
+        japanese.runs.push_back({0, 6, {1, 0.3f, 0.3f, 1}});  // the first two characters in red
+        out.items.push_back(japanese);
+        out.items.push_back(TextItem("돼지 마을", 60, 400));
+        out.items.push_back(TextItem("\U0001F437 pig", 60, 550));
+    });
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(window_->Frame());
+
+    auto file = DataDir() / "shots" / "cjk.png";
+    std::string why;
+    ASSERT_TRUE(window_->SaveScreenshot(file, &why)) << why;
+    SDL_Surface* shot = Load(file);
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 1080);
+    EXPECT_EQ(shot->h, 1920);
+
+    std::uint32_t background = Pixel(shot, 5, 5);
+    // Each text line has many shades (anti-aliased glyphs) over the black background.
+    for (int top : {100, 250, 400})
+        EXPECT_GT(Colours(shot, 60, top, 700, top + 80), 10u) << "text at " << top;
+    // The red run: some strongly red pixels on the Japanese line.
+    int red = 0;
+    for (int y = 250; y < 330; ++y)
+        for (int x = 60; x < 200; ++x) {
+            std::uint32_t p = Pixel(shot, x, y);
+            if ((p & 0xFF) > 200 && ((p >> 8) & 0xFF) < 120) ++red;
+        }
+    EXPECT_GT(red, 20);
+    // The placeholder: the sprite's own colour fills its box, centred 2 units (384 px) below the
+    // middle; 3 x 2 units are 576 x 384 pixels.
+    SDL_Color box = engine::SdlDrawer::PlaceholderColor("test/no_such_pig");
+    std::uint32_t inside = Pixel(shot, 540 - 250, 960 + 384);
+    EXPECT_EQ(inside & 0xFFFFFF,
+              std::uint32_t(box.r) | (std::uint32_t(box.g) << 8) | (std::uint32_t(box.b) << 16));
+    EXPECT_NE(Pixel(shot, 540 - 280, 960 + 384), background) << "the box reaches 288 px to each side";
+    EXPECT_EQ(Pixel(shot, 540 - 300, 960 + 384), background);
+    if (HasFailure()) SDL_SaveBMP(shot, (DataDir().parent_path() / "snout-failed-shot.bmp").string().c_str());
+    EXPECT_GT(Colours(shot, 540 - 150, 960 + 384 - 60, 540 + 150, 960 + 384 + 60), 3u) << "its label";
+    SDL_FreeSurface(shot);
+
+    int lacks = 0;
+    for (auto& e : Logs().Entries())
+        if (e.text.find("has no glyph for U+1F437") != std::string::npos) ++lacks;
+    EXPECT_EQ(lacks, 1) << "a missing glyph is reported once, not every frame";
+}
+
+TEST_F(SdlPresenterTest, TextsAreMeasuredWithTheFont) {
+    engine::Vec2 one = engine::TextMetrics::Measure("猪", 40);
+    engine::Vec2 two = engine::TextMetrics::Measure("猪猪\n猪", 40);
+    EXPECT_GT(one.x, 20);
+    EXPECT_NEAR(two.x, 2 * one.x, 2);
+    EXPECT_NEAR(two.y, 2 * one.y, 1);
+}
+
+TEST_F(SdlPresenterTest, TheMouseIsThePrimaryPointerInScreenPoints) {
+    // The 540 x 960 window shows the virtual screen at half size: window (270, 240) is the
+    // virtual (540, 480), the screen point (540, 1440).
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.state = SDL_PRESSED;
+    down.button.x = 270;
+    down.button.y = 240;
+    SDL_PushEvent(&down);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_d;
+    SDL_PushEvent(&key);
+    ASSERT_TRUE(window_->Frame());
+    auto& input = engine::Input::Current();
+    EXPECT_TRUE(input.PrimaryPressedThisFrame());
+    EXPECT_TRUE(engine::ApproxEqual(input.PrimaryPosition(), {540, 1440}, 1.0f));
+    EXPECT_TRUE(input.GetKeyDown(engine::Key::D));
+}
+
+TEST_F(SdlPresenterTest, FocusAndMinimiseChangesAreReported) {
+    std::vector<SdlPresenter::WindowEvent> seen;
+    window_->on_window_event = [&](SdlPresenter::WindowEvent e) { seen.push_back(e); };
+    for (Uint8 kind : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                       SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        SDL_PushEvent(&e);
+    }
+    ASSERT_TRUE(window_->Frame());
+    using W = SdlPresenter::WindowEvent;
+    EXPECT_EQ(seen, (std::vector<W>{W::FocusLost, W::Minimized, W::Restored, W::FocusGained}));
+}
+
+TEST_F(SdlPresenterTest, TheWheelIsAPinch) {
+    float scale = 0;
+    window_->on_pinch = [&](float s, engine::Vec2) { scale = s; };
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    wheel.wheel.preciseY = 2;
+    SDL_PushEvent(&wheel);
+    ASSERT_TRUE(window_->Frame());
+    EXPECT_NEAR(scale, 1.21f, 1e-4);
+    EXPECT_FLOAT_EQ(engine::Input::Current().WheelDelta(), 2);
+}
+
+TEST(PlaceholderTest, TheLabelIsTheLastPartOfThePathShortened) {
+    EXPECT_EQ(engine::SdlDrawer::PlaceholderLabel("logo/maker"), "maker");
+    EXPECT_EQ(engine::SdlDrawer::PlaceholderLabel("pig.png"), "pig");
+    EXPECT_EQ(engine::SdlDrawer::PlaceholderLabel("ui/a_very_long_button_name"), "a_very_lon");
+    EXPECT_EQ(engine::SdlDrawer::PlaceholderLabel("建筑/养猪场的大门和围栏"), "养猪场的大门和围栏");
+    SDL_Color a = engine::SdlDrawer::PlaceholderColor("ui/a"),
+              b = engine::SdlDrawer::PlaceholderColor("ui/a");
+    EXPECT_EQ(a.r, b.r);
+    EXPECT_EQ(a.g, b.g);
+    EXPECT_EQ(a.b, b.b);
+}
+
+// The game's own command line: --screenshot after --seconds, on the offscreen driver.
+TEST(ScreenshotCommandTest, TheGameWritesThePictureOfItsLastFrame) {
+    auto folder = std::filesystem::temp_directory_path() / ("snout-shot-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "config");
+    auto shot = folder / "logo.png";
+    std::string command = "XDG_CONFIG_HOME='" + (folder / "config").string() + "' '" +
+                          (std::filesystem::path(SNOUT_BINARY_DIR) / "snoutfield").string() +
+                          "' --seconds 0.5 --data '" + (folder / "data").string() + "' --screenshot '" +
+                          shot.string() + "' 2>'" + (folder / "stderr.txt").string() + "'";
+    int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << command;
+    SDL_Surface* picture = IMG_Load(shot.string().c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 1080);
+    EXPECT_EQ(picture->h, 1920);
+    SDL_FreeSurface(picture);
+
+    int refused = std::system(("'" + (std::filesystem::path(SNOUT_BINARY_DIR) / "snoutfield").string() +
+                               "' --headless --screenshot x.png --seconds 1 2>/dev/null")
+                                  .c_str());
+    EXPECT_NE(refused, 0);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
