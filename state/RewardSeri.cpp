@@ -1,0 +1,9 @@
+#include "state/RewardSeri.h"
+
+#include "framework/MyTool.h"
+
+RewardSeri::RewardSeri(std::int32_t itemID, std::int32_t count)
+    : itemID(itemID),
+      itemLevel(MyTool::GetItemLevel(itemID)),
+      itemType(MyTool::GetItemType(itemID)),
+      count(count) {}
