@@ -1,5 +1,7 @@
 #include "tables/FightData.h"
 
 #include "tables/TableReader.h"
+#include "tables/TableSource.h"
 
 SNOUT_TABLE_DEFINE(FightData)
+SNOUT_TABLE_SOURCE(FightData)

@@ -8,9 +8,13 @@
 #include "tables/AllTables.h"
 #include "tables/TableBlobs.h"
 #include "tables/TableCsv.h"
+#include "tables/TableSource.h"
 #include "tables/TableValidator.h"
 
 namespace tables {
+
+// Each table's source operations are compiled in the table's own source file.
+SNOUT_ALL_TABLES(SNOUT_EXTERN_TABLE_SOURCE)
 
 namespace {
 
@@ -38,8 +42,7 @@ void ReadOne(const std::filesystem::path& folder, TableSet& set, std::vector<std
         return;
     }
     std::vector<CsvProblem> found;
-    set.Rows<Rec>() = TableCsv::Read<Rec>(text, file.string(), found);
-    set.MarkPresent(Rec::kClassName);
+    TableSource<Rec>::Read(text, file.string(), set, found);
     for (const auto& p : found)
         problems.push_back(p.Text());
 }
@@ -60,8 +63,7 @@ bool TableCompiler::Compile(const std::filesystem::path& sourceFolder, const std
     TableSet set;
     if (!ReadFolder(sourceFolder, set, problems, true)) return false;
     try {
-#define SNOUT_WRITE_TABLE(Name) \
-    TableBlobs::SaveToFile<Name>(set.Rows<Name>(), outFolder / std::string(Name::kClassName));
+#define SNOUT_WRITE_TABLE(Name) TableSource<Name>::Write(set, outFolder / std::string(Name::kClassName));
         SNOUT_ALL_TABLES(SNOUT_WRITE_TABLE)
 #undef SNOUT_WRITE_TABLE
     } catch (const engine::Error& e) {
@@ -86,13 +88,8 @@ std::string TableCompiler::Decompile(const std::string& tableName, const std::fi
     std::string text;
     if (!ReadText(blobFile, text)) throw engine::Error(blobFile.string() + ": cannot be read");
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
-#define SNOUT_DECOMPILE_TABLE(Name)                                          \
-    if (tableName == Name::kClassName) {                                     \
-        std::vector<Name> rows;                                              \
-        for (auto& [key, row] : DecodeTable<Name>(bytes, blobFile.string())) \
-            if (row) rows.push_back(*row);                                   \
-        return TableCsv::Write<Name>(rows);                                  \
-    }
+#define SNOUT_DECOMPILE_TABLE(Name) \
+    if (tableName == Name::kClassName) return TableSource<Name>::Decompile(bytes, blobFile.string());
     SNOUT_ALL_TABLES(SNOUT_DECOMPILE_TABLE)
 #undef SNOUT_DECOMPILE_TABLE
     throw engine::Error("no table named " + tableName);

@@ -1,5 +1,7 @@
 #include "tables/TipsData.h"
 
 #include "tables/TableReader.h"
+#include "tables/TableSource.h"
 
 SNOUT_TABLE_DEFINE(TipsData)
+SNOUT_TABLE_SOURCE(TipsData)

@@ -8,6 +8,10 @@
 #include "tables/AllTables.h"
 #include "tables/TableCompiler.h"
 #include "tables/TableCsv.h"
+#include "tables/TableSource.h"
+
+// The table source operations are compiled with the tables.
+SNOUT_ALL_TABLES(SNOUT_EXTERN_TABLE_SOURCE)
 
 namespace {
 
@@ -132,16 +136,15 @@ TEST(TableCsvTest, CompilingTheContentRoundTrips) {
     ASSERT_TRUE(tables::TableCompiler::Compile(source, out, problems))
         << (problems.empty() ? "" : problems.front());
 
-#define SNOUT_ROUND_TRIP(Name)                                                                       \
-    {                                                                                                \
-        std::ifstream in(source / (std::string(Name::kClassName) + ".csv"), std::ios::binary);       \
-        std::stringstream text;                                                                      \
-        text << in.rdbuf();                                                                          \
-        std::vector<CsvProblem> found;                                                               \
-        auto rows = TableCsv::Read<Name>(text.str(), #Name, found);                                  \
-        EXPECT_TRUE(found.empty()) << #Name;                                                         \
-        EXPECT_EQ(tables::TableCompiler::Decompile(#Name, out / #Name), TableCsv::Write<Name>(rows)) \
-            << #Name;                                                                                \
+#define SNOUT_ROUND_TRIP(Name)                                                                 \
+    {                                                                                          \
+        std::ifstream in(source / (std::string(Name::kClassName) + ".csv"), std::ios::binary); \
+        std::stringstream text;                                                                \
+        text << in.rdbuf();                                                                    \
+        std::vector<CsvProblem> found;                                                         \
+        std::string rewritten = tables::TableSource<Name>::Rewrite(text.str(), #Name, found);  \
+        EXPECT_TRUE(found.empty()) << #Name;                                                   \
+        EXPECT_EQ(tables::TableCompiler::Decompile(#Name, out / #Name), rewritten) << #Name;   \
     }
     SNOUT_ALL_TABLES(SNOUT_ROUND_TRIP)
 #undef SNOUT_ROUND_TRIP
