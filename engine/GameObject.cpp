@@ -43,9 +43,16 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActivation(bool now_active) {
     Engine& engine = Engine::Current();
     auto life = Life();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (c.destroying_) continue;
+    // Callbacks may add, destroy or reorder components and children; walk handles taken before
+    // the first call, so that removing an earlier one does not make a later one miss its call.
+    std::vector<Ref<Component>> components;
+    components.reserve(components_.size());
+    for (auto& owned : components_)
+        components.emplace_back(owned.get());
+    for (const Ref<Component>& handle : components) {
+        Component* target = handle.Get();
+        if (!target || target->destroying_ || target->owner_ != this) continue;
+        Component& c = *target;
         if (now_active) {
             engine.DeliverAwakeEnable(c);
         } else {
@@ -55,10 +62,15 @@ void GameObject::PropagateActivation(bool now_active) {
         // A callback may have flipped the state back or destroyed the object.
         if (!life->alive || ActiveInHierarchy() != now_active) return;
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        GameObject& child = *children_[i];
-        if (child.active_ && !child.destroying_) child.PropagateActivation(now_active);
-        if (!life->alive) return;
+    std::vector<Ref<GameObject>> children;
+    children.reserve(children_.size());
+    for (auto& owned : children_)
+        children.emplace_back(owned.get());
+    for (const Ref<GameObject>& handle : children) {
+        GameObject* child = handle.Get();
+        if (!child || child->parent_ != this) continue;
+        if (child->active_ && !child->destroying_) child->PropagateActivation(now_active);
+        if (!life->alive || ActiveInHierarchy() != now_active) return;
     }
 }
 

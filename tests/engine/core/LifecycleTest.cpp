@@ -160,4 +160,29 @@ TEST_F(LifecycleTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "after.Update"), g_calls.end());
 }
 
+
+// A component that destroys another one of its object when it is enabled.
+class Destroyer : public engine::Component {
+  public:
+    Ref<engine::Component> victim;
+    void OnEnable() override {
+        g_calls.push_back("d.OnEnable");
+        if (victim) GameObject::DestroyImmediate(victim.Get());
+    }
+};
+
+TEST_F(LifecycleTest, DestroyingAnEarlierComponentDuringActivationSkipsNoLaterOne) {
+    auto o = GameObject::Create("o");
+    o->SetActive(false);
+    auto& first = Add(*o, "a");
+    auto& destroyer = o->AddComponent<Destroyer>();
+    destroyer.victim = &first;
+    Add(*o, "b");
+    g_calls.clear();
+    o->SetActive(true);
+    std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "d.OnEnable", "a.OnDisable",
+                                         "a.OnDestroy", "b.Awake", "b.OnEnable"};
+    EXPECT_EQ(g_calls, expected);
+}
+
 }  // namespace
