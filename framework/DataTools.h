@@ -7,6 +7,7 @@
 #include "engine/Error.h"
 #include "engine/nrbf/Nrbf.h"
 #include "framework/SaveStore.h"
+#include "tables/TableBlobs.h"
 
 namespace KoroFramework {
 
@@ -83,6 +84,18 @@ class DataTools {
     static std::int32_t LoadInt(std::string_view key);
     static float LoadFloat(std::string_view key);
     static std::string LoadString(std::string_view key);
+
+    // The packaged table blob "data/" + fileout: its key/row pairs in stored order (a row may be
+    // null). A missing asset or a stream that is not the table's dictionary throws engine::Error.
+    template <tables::TableRecord Rec>
+    static auto LoadFromFile(std::string_view fileout) {
+        return tables::TableBlobs::LoadFromFile<Rec>(fileout);
+    }
+    // Writes rows as the table's blob into `file` (the table compiler's output).
+    template <tables::TableRecord Rec>
+    static void SaveToFile(std::span<const Rec> rows, const std::filesystem::path& file) {
+        tables::TableBlobs::SaveToFile<Rec>(rows, file);
+    }
 
     // A data wipe: ends the module registry at once (so that no module loaded before can save
     // its old state back over the wipe), deletes every entry of the store, global ones included,

@@ -8,6 +8,7 @@
 
 #include "engine/Error.h"
 #include "engine/Log.h"
+#include "framework/DataTools.h"
 #include "tables/ModifyExcelModule.h"
 #include "tables/TableBlobs.h"
 #include "tables/TableCells.h"
@@ -87,7 +88,7 @@ class TableReader {
     TableReader() = default;
 
     void Load() {
-        auto pairs = TableBlobs::LoadFromFile<Rec>(Rec::kClassName);
+        auto pairs = KoroFramework::DataTools::LoadFromFile<Rec>(Rec::kClassName);
         keys_.reserve(pairs.size());
         rows_.reserve(pairs.size());
         index_.reserve(pairs.size());
