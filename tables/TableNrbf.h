@@ -78,16 +78,30 @@ struct ListCell {
 };
 
 // A string list reads a null element as "", so it goes through std::optional on the wire.
+// Every text is its own instance, except the empty one: .NET has a single empty string, so the
+// first "" of a stream is written in place and every later one refers to it.
 template <>
 struct ListCell<StringArray> {
     using WireList = engine::nrbf::Array<std::optional<std::string>>;
 
     static const Wire& GetWire() { return Codec<WireList>::GetWire(); }
     static void WriteQueued(Encoder& e, const void* object, std::int32_t id) {
+        static const char emptyText = 0;  // the identity of the one empty string in a stream
         const auto& list = *static_cast<const StringArray*>(object);
-        // Strings are written in place at once, so this local copy outlives their writing.
-        WireList items(list.begin(), list.end());
-        Codec<WireList>::WriteObject(e, items, id);
+        e.ArrayHeader(Codec<std::optional<std::string>>::GetWire(), id,
+                      static_cast<std::int64_t>(list.size()));
+        for (const std::string& text : list) {
+            if (!text.empty()) {
+                Codec<std::string>::Write(e, text);
+                continue;
+            }
+            bool isNew = false;
+            std::int32_t empty = e.SharedId(&emptyText, isNew);
+            if (isNew)
+                e.String(empty, text);
+            else
+                e.Reference(empty);
+        }
     }
     static void Write(Encoder& e, const StringArray& v) {
         if (v.empty()) {
