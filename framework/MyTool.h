@@ -10,6 +10,8 @@
 #include "engine/nrbf/Record.h"
 #include "framework/CacheModule.h"
 #include "framework/ItemType.h"
+#include "state/ItemSeri.h"
+#include "state/RewardSeri.h"
 #include "tables/BuildingData.h"
 #include "tables/MarketData.h"
 
@@ -154,11 +156,107 @@ class MyTool {
 
     // ---------------------------------------------------------------------------------------
     // Item counts, grants and rewards
+    //
+    // Every id is routed by its kind to the player-state module that owns it: plain items and
+    // currencies to ItemsModule; weapons, weapon drawings, food (the kept stock, not the stock
+    // on sale), fertilizer and fodder, decorations and coffee to their stock modules, which
+    // keep counts; pigs, animals, fertilizer monsters, books and trade routes are received by
+    // their modules but keep no count here. Ids of 0 and below are ignored without a log. Each
+    // grant or removal is saved by the owning module before a window shows it.
     // ---------------------------------------------------------------------------------------
+
+    // How many the player holds, asked of the module of the kind; 1 for every kind that keeps
+    // no count here (pigs, animals, books ...), whatever the player holds.
+    static int GetItemCount(int id);
+    // Whether the id's kind keeps a count here: GetItemCount reads it and ReduceItem takes
+    // from it. A cost in any other kind can never be charged.
+    static bool HasItemStock(int id);
+    // Whether AddOneItem hands the id to a module (an id above 0 of a kind with a receiver).
+    static bool CanGrantItem(int id);
+
+    // Whether the player holds the cost of the building's next level: for the resource of
+    // item id i + 1, entry i of BuildingData ResourceCount plus the slot level times entry i of
+    // ResourceAdd (an entry missing from ResourceAdd adds nothing). False for a building
+    // without a row.
+    static bool IsEnoughResources(int buildingID);
+    // Whether ItemsModule holds at least every line's count (plain-item counts only, whatever
+    // the kind of the id); an empty list is enough.
+    static bool IsEnoughResources(const std::vector<ItemSeri>& items);
+    // The cost of the building's next level as one text: per resource the amount followed by
+    // the item's name, parts joined by "、", a part the player cannot pay in red
+    // ("<color=#ff0000ff>...</color>"). Every resource is listed, also one of 0. Empty for a
+    // building without a row.
+    static std::string GetResourcesMessage(int buildingID);
+
+    // Grants `count` of the id and opens the reward window with that one line; a pig id adds
+    // the pig instead (AddOnePig) and opens no reward window. Food goes to the kept food stock.
+    // An id of a kind that nothing receives is logged as an error and only shown.
+    static void AddOneItem(int id, int count);
+    // Grants every line with an id above 0 (as AddOneItem grants, without windows; pig lines
+    // are not granted and are logged as an error: pigs join through AddOnePig), then opens the
+    // reward window once with the whole list, skipped lines included.
+    static void AddListItem(const std::vector<RewardSeri>& rewards);
+    // Takes `count` of the id from the module of the kind, as far as that module allows (most
+    // refuse to take more than is held); kinds without a count take nothing. For coins, what
+    // was actually taken counts toward the coins-spent achievement.
+    static void ReduceItem(int id, int count);
+    // The pig joins (RoleModule::AddRole), the new-pig window opens with the list [id], and a
+    // branch adventure tied to this pig may open.
+    static void AddOnePig(int id);
+    // Every pig of the list joins, in order, then the new-pig window opens with the list. No
+    // branch adventure is tried.
+    static void AddListPig(const std::vector<int>& allID);
+    // Display only: the reward window (FRAME_ADD [UI_RewardBag, list of RewardSeri]) with one
+    // line made from (id, count), or with the list.
+    static void ShowOneReward(int id, int count);
+    static void ShowListReward(const std::vector<RewardSeri>& rewards);
 
     // ---------------------------------------------------------------------------------------
     // Pig numbers and work bonuses
+    //
+    // A pig's four attributes (power, intelligence, diligence, luck) turned into its five fight
+    // numbers and the two work bonuses of its current work. Nothing is cached: every call reads
+    // the pig's record, the research multipliers of AllTechnologyModule and the tables again.
+    // The fight numbers count the equipment extras; the attribute part of a work bonus does not.
     // ---------------------------------------------------------------------------------------
+
+    // A colour of four 8-bit channels.
+    struct Color32 {
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+        bool operator==(const Color32&) const = default;
+        // The same colour with channels from 0 to 1.
+        engine::Color ToColor() const;
+    };
+
+    // [hit points, attack, critical chance in percent, attack interval, move speed] of the pig:
+    // the player's pig, else the record the store of departed pigs keeps, else a new record of
+    // the RoleData row (its attributes rolled afresh on every call). An id that is none of
+    // these logs an error and answers the numbers of a pig with all attributes 0.
+    static std::vector<float> GetFightProp(int roleID);
+    // The same numbers as panel texts, with the equipment's part shown: "120(+20)", "15",
+    // "6%", "3", "0.7".
+    static std::vector<std::string> GetFightPropString(int roleID);
+    // The two work bonuses of the player's pig at its current work: the attribute part plus the
+    // tool part, entry by entry. Works with one bonus have 0 as the second; idle, fighting and
+    // gift-giving pigs have none.
+    static std::vector<float> GetRoleAllAddition(int roleID);
+    // The attribute part of the two bonuses: a lone attribute of 100, or a pair averaging 100,
+    // gives the full MaxAddition_Property of the bonus's RoleAdditionData row, less in
+    // proportion. A pig not owned logs "不该出现的情况" and gives [0, 0].
+    static std::vector<float> GetRolePropertyAddition(int roleID);
+    // The part of the tool the pig wears (its ring slot): the tool's skill value at the tool's
+    // skill level, divided by 100, for the bonus whose row the skill targets. A pig not owned
+    // logs "不该出现的情况" and gives [0, 0]; no tool gives [0, 0].
+    static std::vector<float> GetRoleWeaponAddition(int roleID);
+    // The lone-attribute and the pair formulas with a maximum of `max_Addition` percent.
+    static float GetRoleAddition2(int value, int max_Addition);
+    static float GetRoleAddition2(int value, int value2, int max_Addition);
+    // The trait labels of the pig kind, translated: per attribute (power, intelligence,
+    // diligence, luck) the RoleEntryData label of the highest threshold that the cap of the
+    // pig's RoleData row reaches; none for an attribute below its first threshold.
+    static std::vector<std::string> GetRoleEntry(int roleID);
+    // The colour of an item level: 2 green, 3 cyan, 4 pink, 5 orange, 6 red, any other grey.
+    static Color32 GetLevelColor(int level);
 
   private:
     static std::string GetItemName_Chinese(int id);

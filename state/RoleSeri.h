@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/nrbf/Record.h"
 
@@ -27,6 +29,10 @@ namespace KoroGame {
 
 // The saved record of one pig: what changes in play. Every number is a 32-bit integer; ids of
 // 0 mean an empty equipment slot or no work place.
+//
+// The pig's identity is its RoleData id. One record can be held by several modules at once
+// (RoleModule, the store of departed pigs, the pub): they hold it through one
+// std::shared_ptr<RoleSeri>, so a change made through one holder is seen by all.
 struct RoleSeri {
     std::int32_t roleID = 0;
     std::int32_t pp = 0;
@@ -49,6 +55,26 @@ struct RoleSeri {
     std::int32_t ringID = 0;
     std::int32_t woringPlaceID = 0;
     RoleState state = RoleState::idle;
+
+    RoleSeri() = default;
+    // A new pig of the RoleData row: the row's base attributes plus the random spread
+    // (GetPropFloatList: power, intelligence, diligence, luck in that order), stamina and its
+    // maximum from PP, the four caps copied from the row; everything else 0, state idle. An id
+    // without a row (the table logs it) gives a record of that id with all numbers 0.
+    explicit RoleSeri(std::int32_t roleID);
+    // The same with the four attributes given (the numbers a pig once showed in the pub).
+    RoleSeri(std::int32_t roleID, std::int32_t power, std::int32_t intelligence, std::int32_t diligent,
+             std::int32_t luck);
+
+    // Four attribute offsets between -5 and 5 that add up to 0. Three draws of a uniform
+    // integer from -5 to 5 (the engine's generator); a draw that would bring the running sum
+    // to 6 or more away from 0 is taken negated; the fourth offset is the negated sum of the
+    // three.
+    static std::vector<std::int32_t> GetPropFloatList();
+    // The same rule over draws from `draw`, which yields integers from -5 to 5.
+    static std::vector<std::int32_t> GetPropFloatList(const std::function<std::int32_t()>& draw);
+    // The sum of the list.
+    static std::int32_t ListAdd(const std::vector<std::int32_t>& list);
 
     bool operator==(const RoleSeri&) const = default;
 };

@@ -1,0 +1,7 @@
+#include "state/TechnologyModule.h"
+
+namespace KoroGame {
+
+template class TechnologyTree<TechnologyModule, TechnologyData>;
+
+}  // namespace KoroGame

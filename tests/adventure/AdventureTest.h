@@ -1,0 +1,152 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Box.h"
+#include "framework/AccountModule.h"
+#include "framework/NoticeTool.h"
+#include "framework/RootModule.h"
+#include "tables/AdventureData.h"
+#include "tables/BranchAdventureData.h"
+#include "tables/DecorationData.h"
+#include "tables/EnemyData.h"
+#include "tables/FertilizerMonsterData.h"
+#include "tables/FrameData.h"
+#include "tables/KingData.h"
+#include "tables/LanguageData.h"
+#include "tables/NumValueData.h"
+#include "tables/TimerIdData.h"
+#include "tests/tables/TableTestSupport.h"
+
+namespace snout::test {
+
+using Ids = std::vector<int>;
+
+// The adventure's modules over a small content of their own, logged in as "u1":
+//   levels 1 to 8 in area 1, 9 and 10 in area 2, 20 and 21 in area 3; level 1 has the steps
+//   explore and fight, level 2 "fight", "" and "boss" (one step), every other level one fight;
+//   branch adventures 17001 (type 1, opened by pig 4005), 17002 (type 1), 17003 (type 2,
+//   opened by pig 4005), 17004 (type 3, opened by pig 4007);
+//   enemies of level 3 in table order: 8001 normal, 8002 boss, 8003 normal; 8004 of level 4;
+//   fertilizer monsters 6001 to 6005 of levels 2, 5, 1, 6 and 0;
+//   AddPPValue 8, MaxRATimes 5; the timers AddPP (key 90001, 60 s) and RATimes (key 90300,
+//   1800 s); the king 14001; texts for the area announcement.
+class AdventureTest : public TableTest {
+  protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        WriteEmptyOverrides();
+        WriteContent();
+        Login();
+        Frames().clear();
+        KoroFramework::NoticeTool::RegisterNotice(NoticeEnum::FRAME_ADD, &RecordFrame);
+    }
+
+    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
+    // A new start of the game: modules and listeners go, the store stays.
+    static void Restart() {
+        KoroFramework::RootModule::DestroyInstance();
+        KoroFramework::NoticeTool::UnRegisterAll();
+        Login();
+        KoroFramework::NoticeTool::RegisterNotice(NoticeEnum::FRAME_ADD, &RecordFrame);
+    }
+
+    std::string Saved(std::string_view key) { return Store().GetString(std::string(key) + "u1"); }
+    bool IsSaved(std::string_view key) { return Store().HasKey(std::string(key) + "u1"); }
+    void Unsave(std::string_view key) { Store().DeleteKey(std::string(key) + "u1"); }
+
+    // The argument arrays of every FRAME_ADD since the test began, in order.
+    static std::vector<engine::Args>& Frames() {
+        static std::vector<engine::Args> frames;
+        return frames;
+    }
+    static FrameData::FrameEnum FrameOf(const engine::Args& args) {
+        return engine::Arg<FrameData::FrameEnum>(args, 0);
+    }
+
+  private:
+    static void RecordFrame(NoticeEnum, engine::Args& args) { Frames().push_back(args); }
+
+    void WriteContent() {
+        std::vector<AdventureData> levels;
+        for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 21}) {
+            AdventureData r;
+            r.AdventureID = id;
+            r.AreaID = id <= 8 ? 1 : id <= 16 ? 2 : 3;
+            if (id == 1) {
+                r.AdventureType = {"explore", "fight"};
+            } else if (id == 2) {
+                r.AdventureType = {"fight", "", "boss"};
+            } else {
+                r.AdventureType = {"fight"};
+            }
+            levels.push_back(r);
+        }
+        WriteBlob<AdventureData>(levels);
+        WriteBlob<BranchAdventureData>(
+            {Branch(17001, 1, 4005), Branch(17002, 1, 0), Branch(17003, 2, 4005), Branch(17004, 3, 4007)});
+        WriteBlob<EnemyData>(
+            {Enemy(8001, 3, false), Enemy(8002, 3, true), Enemy(8003, 3, false), Enemy(8004, 4, false)});
+        std::vector<FertilizerMonsterData> monsters;
+        int level[] = {2, 5, 1, 6, 0};
+        for (int i = 0; i < 5; ++i) {
+            FertilizerMonsterData r;
+            r.MonsterID = 6001 + i;
+            r.Level = level[i];
+            monsters.push_back(r);
+        }
+        WriteBlob<FertilizerMonsterData>(monsters);
+        WriteBlob<NumValueData>({Num(NumValueData::NumValueEnum::AddPPValue, 8),
+                                 Num(NumValueData::NumValueEnum::MaxRATimes, 5),
+                                 Num(NumValueData::NumValueEnum::MaxPPAdd, 0)});
+        WriteBlob<TimerIdData>({Timer(TimerIdData::TimerEnum::AddPP, 90001, 60),
+                                Timer(TimerIdData::TimerEnum::RATimes, 90300, 1800)});
+        KingData king;
+        king.KingID = 14001;
+        king.KingName = "猪大王";
+        WriteBlob<KingData>({king});
+        WriteBlob<LanguageData>({Text("完成区域小标题", "第{0}区完成"),
+                                 Text("完成区域信息", "{0}区的国王{1}来了。"),
+                                 Text("增大冒险规模", "队伍变大。"), Text("已开放资源岛", "资源岛开放。"),
+                                 Text("猪大王", "猪大王")});
+        WriteBlob<DecorationData>({});
+    }
+
+    static BranchAdventureData Branch(int id, int type, int pig) {
+        BranchAdventureData r;
+        r.BranchAdventureID = id;
+        r.BranchTypeID = type;
+        r.Precondition = pig;
+        return r;
+    }
+    static EnemyData Enemy(int id, int level, bool boss) {
+        EnemyData r;
+        r.EnemyID = id;
+        r.BaseLevel = level;
+        r.IsBoss = boss;
+        return r;
+    }
+    static NumValueData Num(NumValueData::NumValueEnum which, int value) {
+        NumValueData r;
+        r.NumValueType = which;
+        r.Value = value;
+        return r;
+    }
+    static TimerIdData Timer(TimerIdData::TimerEnum which, int key, int seconds) {
+        TimerIdData r;
+        r.TimerType = which;
+        r.Id = key;
+        r.Time = seconds;
+        return r;
+    }
+    static LanguageData Text(const std::string& key, const std::string& zh) {
+        LanguageData r;
+        r.MessageID = key;
+        r.zh = zh;
+        r.en = zh;
+        return r;
+    }
+};
+
+}  // namespace snout::test
