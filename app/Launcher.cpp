@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -13,8 +15,14 @@
 #include "engine/Random.h"
 #include "engine/SceneLoader.h"
 #include "engine/sdl/SdlPresenter.h"
+#include "engine/ui/Button.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/GameSettings.h"
+#include "framework/KoroFrameManager.h"
+#include "framework/SaveStore.h"
+#include "framework/Test.h"
+#include "services/StartUI.h"
+#include "ui/PlotUI.h"
 
 namespace app {
 
@@ -51,6 +59,76 @@ std::filesystem::path FindAssets(const LaunchOptions& options) {
     if (std::filesystem::exists(beside)) return beside;
     return std::filesystem::current_path() / "assets";
 }
+
+// The headless run has nobody at the screen: it logs in on the start window with the device id
+// and skips the opening plots, as a player pressing those buttons would.
+class HeadlessPlayer {
+  public:
+    void AfterFrame() {
+        KoroGame::KoroFrameManager* frames = KoroGame::KoroFrameManager::GetShared();
+        if (!frames) return;
+        for (KoroGame::KoroFrame* frame : frames->GetFrames(FrameData::FrameEnum::UI_Start)) {
+            auto* start = dynamic_cast<StartUI*>(frame);
+            if (frame == pressedLogin_.Get()) continue;
+            pressedLogin_ = engine::Ref<KoroGame::KoroFrame>(frame);
+            if (!start || !start->overSeasButton ||
+                !start->overSeasButton->gameObject().ActiveInHierarchy()) {
+                if (!reportedNoLogin_) {
+                    reportedNoLogin_ = true;
+                    engine::Log::Warning(
+                        "headless: this start window has no device-id login; the run waits there");
+                }
+                continue;
+            }
+            engine::Log::Info("headless: logging in with the device id");
+            start->overSeasButton->Press();
+        }
+        for (KoroGame::KoroFrame* frame : frames->GetFrames(FrameData::FrameEnum::UI_Plot)) {
+            auto* plot = dynamic_cast<PlotUI*>(frame);
+            if (!plot || frame == pressedPlot_.Get()) continue;
+            pressedPlot_ = engine::Ref<KoroGame::KoroFrame>(frame);
+            if (plot->jumpButton && !plot->haveGO) {
+                engine::Log::Info("headless: skipping the plots");
+                plot->jumpButton->Press();
+            }
+        }
+    }
+
+  private:
+    bool reportedNoLogin_ = false;
+    engine::Ref<KoroGame::KoroFrame> pressedLogin_;
+    engine::Ref<KoroGame::KoroFrame> pressedPlot_;
+};
+
+// The window's focus and minimise reports pause and resume the game. They are applied after
+// the frame they arrived in, and dropped when that frame closed the window, so that closing
+// saves nothing extra.
+class WindowPauses {
+  public:
+    void Report(engine::SdlPresenter::WindowEvent event) {
+        using E = engine::SdlPresenter::WindowEvent;
+        pending_.push_back(event == E::FocusLost || event == E::Minimized);
+    }
+    void AfterFrame(engine::Engine& engine) {
+        std::vector<bool> events;
+        events.swap(pending_);
+        for (bool away : events) {
+            if (away == paused_) continue;
+            engine::GameObject* controller = engine.Find("Test");
+            Test* test = controller ? controller->GetComponent<Test>() : nullptr;
+            if (!test) continue;
+            paused_ = away;
+            if (away)
+                test->PauseGame();
+            else
+                test->ContinueGame();
+        }
+    }
+
+  private:
+    std::vector<bool> pending_;
+    bool paused_ = false;
+};
 
 }  // namespace
 
@@ -110,15 +188,26 @@ int Launch(const LaunchOptions& options) {
         return 2;
     }
 
+    // The content is checked before anything is written, so a bad start leaves no data folder
+    // behind.
+    std::filesystem::path assets = FindAssets(options);
+    for (const char* scene : {"logo", "home"}) {
+        if (!std::filesystem::exists(assets / "scenes" / (std::string(scene) + ".json"))) {
+            std::fprintf(stderr, "snoutfield: content folder %s is missing or incomplete\n",
+                         assets.string().c_str());
+            return 2;
+        }
+    }
     std::filesystem::path data = options.data ? *options.data : engine::Settings::DefaultDataFolder();
     if (std::string why = PrepareDataFolder(data); !why.empty()) {
         std::fprintf(stderr, "snoutfield: %s\n", why.c_str());
         return 2;
     }
-    std::filesystem::path assets = FindAssets(options);
-    if (!std::filesystem::exists(assets / "scenes" / "logo.json")) {
-        std::fprintf(stderr, "snoutfield: content folder %s is missing or incomplete\n",
-                     assets.string().c_str());
+    try {
+        KoroFramework::SaveStore::Open(data);
+    } catch (const engine::Error& e) {
+        std::fprintf(stderr, "snoutfield: the saved game in %s cannot be opened: %s\n", data.string().c_str(),
+                     e.what());
         return 2;
     }
 
@@ -170,8 +259,19 @@ int Launch(const LaunchOptions& options) {
         return 2;
     }
 
+    HeadlessPlayer player;
+    WindowPauses pauses;
+    if (window_presenter)
+        window_presenter->on_window_event = [&pauses](engine::SdlPresenter::WindowEvent e) {
+            pauses.Report(e);
+        };
+
     engine.LoadScene("logo");
     while (presenter->Frame()) {
+        if (options.headless)
+            player.AfterFrame();
+        else
+            pauses.AfterFrame(engine);
         if (options.seconds && presenter->Elapsed() + 1e-9 >= *options.seconds) break;
     }
     engine::Log::Info("snoutfield stopping after " + std::to_string(presenter->Elapsed()) + " s");

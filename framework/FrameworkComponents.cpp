@@ -13,13 +13,19 @@
 #include "framework/KoroLogoManager.h"
 #include "framework/Korodynamicstick.h"
 #include "framework/LocalImage.h"
+#include "framework/LockInterScript.h"
 #include "framework/Scenes.h"
 #include "framework/SoundManager.h"
 #include "framework/TabletDetector.h"
+#include "framework/Test.h"
 #include "framework/TextEx.h"
 #include "framework/TextManager.h"
+#include "framework/TimerManager.h"
 #include "framework/VersionManager.h"
 #include "services/AdMobManager.h"
+#include "services/ServiceComponents.h"
+#include "ui/PanelComponents.h"
+#include "world/WorldComponents.h"
 
 void RegisterFrameworkComponents() {
     using engine::Field;
@@ -58,4 +64,10 @@ void RegisterFrameworkComponents() {
     KoroFramework::TextEx::RegisterComponent();
     KoroFramework::LocalImage::RegisterComponent();
     SoundManager::RegisterComponent();
+    Test::RegisterComponent();
+    TimerManager::RegisterComponent();
+    LockInterScript::RegisterComponent();
+    RegisterWorldComponents();
+    RegisterPanelComponents();
+    RegisterServiceComponents();
 }

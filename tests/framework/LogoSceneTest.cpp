@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "framework/DataLoader.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/RootModule.h"
+#include "framework/SaveStore.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -106,11 +108,15 @@ TEST_F(LogoSceneTest, ADanglingReferenceNamesThePath) {
 }
 
 TEST_F(LogoSceneTest, TheShippedLogoSceneLeadsToHome) {
+    // "home" reads the global settings of the store (sound, language) when it starts.
+    KoroFramework::SaveStore::Open(DataDir());
     engine().SetSceneBuilder(&engine::SceneLoader::LoadScene);
     engine().LoadScene("logo");
     StepSeconds(6);
     EXPECT_EQ(engine().ActiveScene(), "home");
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0) << ErrorText();
+    KoroFramework::RootModule::DestroyInstance();
+    KoroFramework::SaveStore::Close();
 }
 
 }  // namespace

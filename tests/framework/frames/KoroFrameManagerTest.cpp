@@ -98,6 +98,10 @@ class FrameTest : public snout::test::GameTest {
         rows_ = tables::TableCsv::Read<FrameData>(text.str(), "FrameData.csv", problems);
         ASSERT_TRUE(problems.empty()) << problems.front().Text();
         ASSERT_EQ(rows_.size(), 116u);
+        // The shipped windows read other tables (texts, tips); those blobs come as shipped.
+        for (const auto& blob : fs::directory_iterator(BuildAssets() / "data"))
+            if (blob.path().filename() != "FrameData" && blob.path().filename() != "ModifyExcelData")
+                fs::copy(blob.path(), root_ / "data" / blob.path().filename());
         std::vector<ModifyExcelData> none;
         tables::TableBlobs::SaveToFile<ModifyExcelData>(none, root_ / "data" / "ModifyExcelData");
         WriteRows();

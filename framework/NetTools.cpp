@@ -1,0 +1,48 @@
+#include "framework/NetTools.h"
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+#include "engine/Http.h"
+#include "engine/Log.h"
+
+namespace KoroFramework {
+
+namespace {
+
+struct Pending {
+    std::atomic<bool> done{false};
+    engine::HttpResponse response;  // written on the worker before `done`
+};
+
+}  // namespace
+
+engine::Routine NetTools::GetRemoteContent(std::string url, Callback callback) {
+    engine::Log::Info("下载" + url);
+    if (!url.starts_with("https://")) {
+        callback(false, "isNetworkError: only https addresses are fetched" + std::string("0") + url);
+        co_return;
+    }
+    auto pending = std::make_shared<Pending>();
+    // Declared after `pending`, so it goes first: its destruction aborts a request still running.
+    auto client = std::make_unique<engine::Http>();
+    engine::HttpRequest request = engine::HttpRequest::Get(url);
+    request.timeout = std::chrono::seconds(kTimeoutSeconds);
+    client->SendAsync(request, [pending](engine::HttpResponse response) {
+        pending->response = std::move(response);
+        pending->done.store(true, std::memory_order_release);
+    });
+    co_await engine::WaitUntil{[pending] { return pending->done.load(std::memory_order_acquire); }};
+
+    const engine::HttpResponse& r = pending->response;
+    if (r.outcome == engine::HttpOutcome::Response && !r.IsSuccess()) {
+        callback(false, "isHttpError: HTTP " + std::to_string(r.status) + std::to_string(r.status) + url);
+    } else if (r.outcome != engine::HttpOutcome::Response) {
+        callback(false, "isNetworkError: " + r.error + "0" + url);
+    } else {
+        callback(true, r.body);
+    }
+}
+
+}  // namespace KoroFramework

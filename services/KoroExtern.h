@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+// The game's bridge to the device. The phone build reaches its own Android-side class through
+// it; the desktop has no such class, so every question is answered from the desktop itself.
+class KoroExtern {
+  public:
+    // The device's id, the overseas build's user id. With the Android class it would be its uid
+    // (or the stored global "deviceID" preference); without it, as on the desktop, always the
+    // engine's device identifier.
+    static std::string DeviceBundleID();
+
+    // The engine's device identifier: 32 lower-case hexadecimal digits of secure random bytes,
+    // made once and kept in the file "device-id" of the data folder (the folder of the game's
+    // store), so that the same desktop logs in as the same player at every start. When the file
+    // cannot be written the id holds for this run only (logged).
+    static std::string DeviceUniqueIdentifier();
+
+    // The answers of the information calls without the Android class.
+    static std::string AdvertiseID() { return "null"; }
+    static std::string MCC() { return "null"; }
+    static std::string MNC() { return "null"; }
+    static std::string OSCOUNTRY() { return "null"; }
+    static std::string OSLANG() { return "null"; }
+
+    static constexpr const char* kDeviceIdFile = "device-id";
+
+  private:
+    static std::string ReadId(const std::filesystem::path& file);
+};

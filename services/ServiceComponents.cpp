@@ -1,0 +1,7 @@
+#include "services/ServiceComponents.h"
+
+#include "services/StartUI.h"
+
+void RegisterServiceComponents() {
+    StartUI::RegisterComponent();
+}

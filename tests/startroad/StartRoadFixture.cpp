@@ -1,0 +1,91 @@
+#include "tests/startroad/StartRoadFixture.h"
+
+#include <sqlite3.h>
+
+#include "engine/OrderedDict.h"
+#include "engine/Prefs.h"
+#include "framework/DataTools.h"
+
+namespace startroad {
+
+std::vector<std::string> PlayerKeysOf(const std::filesystem::path& dataFolder) {
+    std::vector<std::string> keys;
+    sqlite3* db = nullptr;
+    const std::string file = (dataFolder / engine::Prefs::kFileName).string();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw engine::Error("cannot read " + file);
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key FROM entries", -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            bool global = false;
+            for (std::string_view g :
+                 {KoroFramework::GlobalKey::MusicState, KoroFramework::GlobalKey::SoundState,
+                  KoroFramework::GlobalKey::LanguageSave, KoroFramework::GlobalKey::CanFullScreenAd,
+                  KoroFramework::GlobalKey::DeviceID})
+                if (key == g) global = true;
+            if (!global) keys.push_back(key);
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return keys;
+}
+
+void StartRoadTest::SetUp() {
+    GameTest::SetUp();
+    RegisterFrameworkComponents();
+    engine().SetSceneBuilder(&engine::SceneLoader::LoadScene);
+    ::Test::isReload = false;
+}
+
+void StartRoadTest::TearDown() {
+    ::Test::isReload = false;
+    GameTest::TearDown();
+}
+
+void StartRoadTest::LoadHome() {
+    engine().LoadScene("home");
+    StepFrames(2);  // the load at the end of the first frame, the controller's Start in the next
+}
+
+KoroGame::KoroFrameManager& StartRoadTest::Frames() {
+    KoroGame::KoroFrameManager* frames = KoroGame::KoroFrameManager::GetShared();
+    if (!frames) throw engine::Error("no window manager in the scene");
+    return *frames;
+}
+
+::Test& StartRoadTest::Controller() {
+    engine::GameObject* object = engine().Find("Test");
+    ::Test* test = object ? object->GetComponent<::Test>() : nullptr;
+    if (!test) throw engine::Error("no game controller in the scene");
+    return *test;
+}
+
+void StartRoadTest::Login(const std::string& id) {
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::LOGINSUCCESS, engine::Args{engine::Box(id)});
+}
+
+void StartRoadTest::SeedFinishedGuide(const std::string& id) {
+    // The last tutorial step waits for TU above 38.
+    engine::OrderedDict<std::string, int> flags;
+    flags.Add("TU", 39);
+    KoroFramework::DataTools::SaveStruct("LogicDict" + id, flags);
+    KoroFramework::DataTools::SaveInt("OPEN" + id, 1);
+}
+
+std::vector<std::string> StartRoadTest::PlayerKeys() {
+    return PlayerKeysOf(DataDir());
+}
+
+bool StartRoadTest::RunUntilTicking(double seconds) {
+    for (double t = 0; t < seconds; t += presenter().FrameSeconds()) {
+        if (Controller().IsTicking()) return true;
+        StepFrames(1);
+    }
+    return Controller().IsTicking();
+}
+
+}  // namespace startroad

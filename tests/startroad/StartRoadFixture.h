@@ -1,0 +1,82 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Box.h"
+#include "engine/SceneLoader.h"
+#include "framework/FrameworkComponents.h"
+#include "framework/GameSettings.h"
+#include "framework/KoroFrameManager.h"
+#include "framework/NoticeCall.h"
+#include "framework/NoticeTool.h"
+#include "framework/Test.h"
+#include "tables/FrameData.h"
+#include "tests/support/GameTest.h"
+
+namespace startroad {
+
+using FrameEnum = FrameData::FrameEnum;
+
+// Writes down the notices of the ids it listens to, in the order they were broadcast.
+class NoticeLog {
+  public:
+    explicit NoticeLog(std::vector<NoticeEnum> ids) : ids_(std::move(ids)) {
+        for (NoticeEnum id : ids_)
+            KoroFramework::NoticeTool::RegisterNotice(id, Listener());
+    }
+    ~NoticeLog() {
+        for (NoticeEnum id : ids_)
+            KoroFramework::NoticeTool::UnRegisterNotice(id, Listener());
+    }
+    NoticeLog(const NoticeLog&) = delete;
+    NoticeLog& operator=(const NoticeLog&) = delete;
+
+    const std::vector<std::string>& Names() const { return names_; }
+    int Count(NoticeEnum id) const {
+        int n = 0;
+        for (const auto& name : names_)
+            if (name == NoticeName(id)) ++n;
+        return n;
+    }
+    void Clear() { names_.clear(); }
+
+  private:
+    KoroFramework::NoticeCall Listener() {
+        return KoroFramework::NoticeCall::Bind(
+            this, [this](NoticeEnum id, engine::Args&) { names_.emplace_back(NoticeName(id)); });
+    }
+    std::vector<NoticeEnum> ids_;
+    std::vector<std::string> names_;
+};
+
+// The store's keys in `dataFolder` other than the global entries every user shares.
+std::vector<std::string> PlayerKeysOf(const std::filesystem::path& dataFolder);
+
+// The shipped "home" scene on the shipped content, with a fresh store and settings.
+class StartRoadTest : public snout::test::GameTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads "home" and runs until its controller has started.
+    void LoadHome();
+    KoroGame::KoroFrameManager& Frames();
+    bool IsOpen(FrameEnum id) { return Frames().HaveFrame(id); }
+    ::Test& Controller();
+    // The start window's login with this user id.
+    void Login(const std::string& id);
+    // The saved state of a player who has finished the guide and has seen the opening story.
+    void SeedFinishedGuide(const std::string& id);
+    // Every key of the store that is not one of the global entries every user shares.
+    std::vector<std::string> PlayerKeys();
+    // Steps frames until the one-second tick runs (at most `seconds`).
+    bool RunUntilTicking(double seconds = 20);
+
+    static void SetFlavour(const std::string& flavour) { GameSettings::Current().Set("flavour", flavour); }
+    static void SetDeveloperInputs(bool on) { GameSettings::Current().Set("developer_inputs", on); }
+};
+
+}  // namespace startroad

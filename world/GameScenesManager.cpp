@@ -1,0 +1,302 @@
+#include "world/GameScenesManager.h"
+
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "framework/GameStateManager.h"
+#include "framework/KoroFrame.h"
+#include "framework/KoroFrameManager.h"
+#include "framework/NoticeCall.h"
+#include "framework/NoticeTool.h"
+#include "framework/ObjTools.h"
+#include "framework/TimerManager.h"
+#include "tables/FrameData.h"
+#include "ui/LogicModule.h"
+
+using FrameEnum = FrameData::FrameEnum;
+using KoroFramework::NoticeCall;
+using KoroFramework::NoticeTool;
+
+// One row of the map table: where the map stands, which tab button shows it, which notice
+// enters it and which sound plays after the common one (0: none).
+struct GameScenesManager::MapInfo {
+    Scene scene;
+    const char* path;
+    float x;
+    int tab;
+    int secondSound;
+};
+
+namespace {
+
+constexpr int kSwitchSound = 50;
+constexpr int kAdventureSound = 49;
+constexpr int kAdventureTab = 5;
+// The graph covers every map: 9.875 units of width each, from the mining map to the adventure
+// map, and the maps' height.
+constexpr float kGraphLeft = -35.0f;
+constexpr float kGraphBottom = -12.0f;
+constexpr float kGraphCell = 0.25f;
+constexpr int kGraphWidth = 320;
+constexpr int kGraphHeight = 96;
+
+// The build order of the maps.
+constexpr GameScenesManager::Scene kBuildOrder[] = {
+    GameScenesManager::Scene::home,        GameScenesManager::Scene::planting,
+    GameScenesManager::Scene::fishFarming, GameScenesManager::Scene::adventure,
+    GameScenesManager::Scene::trade,       GameScenesManager::Scene::mining,
+    GameScenesManager::Scene::lumbering,   GameScenesManager::Scene::zoo};
+
+}  // namespace
+
+const GameScenesManager::MapInfo* GameScenesManager::Info(Scene scene) {
+    static const MapInfo kMaps[] = {
+        {Scene::mining, "Prefabs/Scenes/Mining", -29.875f, 0, 55},
+        {Scene::lumbering, "Prefabs/Scenes/Lumbering", -19.875f, 1, 55},
+        {Scene::fishFarming, "Prefabs/Scenes/Fish", -9.875f, 2, 58},
+        {Scene::home, "Prefabs/New/Scene_New/Home", 0.0f, 3, 0},
+        {Scene::planting, "Prefabs/Scenes/Farm", 9.875f, 4, 0},
+        {Scene::zoo, "Prefabs/Scenes/Zoo", 19.875f, 7, 54},
+        {Scene::trade, "Prefabs/Scenes/Trade", 29.875f, 6, 0},
+        {Scene::adventure, "Prefabs/Scenes/Adventure", 39.875f, kAdventureTab, 0},
+    };
+    for (const MapInfo& m : kMaps)
+        if (m.scene == scene) return &m;
+    return nullptr;
+}
+
+engine::Ref<engine::GameObject>& GameScenesManager::MapField(Scene scene) {
+    switch (scene) {
+        case Scene::home:
+            return homeMap;
+        case Scene::planting:
+            return plantingMap;
+        case Scene::fishFarming:
+            return fishFarmingMap;
+        case Scene::adventure:
+            return adventureMap;
+        case Scene::trade:
+            return tradeMap;
+        case Scene::mining:
+            return miningMap;
+        case Scene::lumbering:
+            return lumberingMap;
+        default:
+            return zooMap;
+    }
+}
+
+void GameScenesManager::Awake() {
+    instance = engine::Ref<GameScenesManager>(this);
+    nav_ = std::make_unique<engine::NavWorld>(
+        engine::GridGraph({kGraphLeft, kGraphBottom}, kGraphCell, kGraphWidth, kGraphHeight));
+}
+
+void GameScenesManager::OnDisable() {
+    RegisterNotices(false);
+}
+
+void GameScenesManager::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void GameScenesManager::InsMap() {
+    if (building_ || built_) {
+        engine::Log::Error("GameScenesManager.InsMap: the maps are already built for this start of play");
+        return;
+    }
+    building_ = true;
+    StartRoutine(BuildMaps());
+}
+
+engine::Routine GameScenesManager::BuildMaps() {
+    co_await engine::EndOfFrame{};
+    for (Scene scene : kBuildOrder) {
+        const MapInfo& info = *Info(scene);
+        engine::Ref<engine::GameObject> map =
+            KoroFramework::ObjTools::CreatePrefab(mapParent.Get(), info.path);
+        if (map) map->transform().SetPosition({info.x, 0, 0});
+        MapField(scene) = map;
+        if (scene != Scene::zoo) {
+            co_await engine::EndOfFrame{};
+            co_await engine::EndOfFrame{};
+        }
+    }
+    KoroFramework::ObjTools::CreatePrefab(nullptr, "Prefabs/Cloud/ScenesCloud");
+    nav_->Graph().Scan();
+    SetUpAfterBuild();
+    building_ = false;
+    built_ = true;
+
+    co_await engine::EndOfFrame{};
+    co_await engine::EndOfFrame{};
+    NoticeTool::Broadcast(NoticeEnum::NOTICEHOME);
+    if (KoroFramework::LogicModule::Instance().IsInTU())
+        NoticeTool::Broadcast(NoticeEnum::SETGUIDEMASKSTATE, engine::Args{engine::Box(true)});
+    NoticeTool::Broadcast(NoticeEnum::CLOSELOADINGUI);
+}
+
+void GameScenesManager::SetUpAfterBuild() {
+    RegisterNotices(true);
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::BaseTab);
+    StartCheckTimer();
+}
+
+void GameScenesManager::StartCheckTimer() {
+    if (TimerManager* timers = TimerManager::Instance())
+        timers->StartCheckTimer();
+    else
+        engine::Log::Warning(
+            "GameScenesManager: the scene has no TimerManager; the stamina and attempt timers are not "
+            "started");
+}
+
+void GameScenesManager::RegisterNotices(bool on) {
+    if (on == registered_) return;
+    registered_ = on;
+    const std::pair<NoticeEnum, NoticeCall> listeners[] = {
+        {NoticeEnum::NOTICEADVENTURE, NoticeCall(this, &GameScenesManager::NoticeAdventure)},
+        {NoticeEnum::NOTICEBRANCHADVENTURE, NoticeCall(this, &GameScenesManager::NoticeBranchAdventure)},
+        {NoticeEnum::NOTICEFISH, NoticeCall(this, &GameScenesManager::NoticeFish)},
+        {NoticeEnum::NOTICEHOME, NoticeCall(this, &GameScenesManager::NoticeHome)},
+        {NoticeEnum::NOTICEPLANTING, NoticeCall(this, &GameScenesManager::NoticePlanting)},
+        {NoticeEnum::NOTICETRADE, NoticeCall(this, &GameScenesManager::NoticeTrade)},
+        {NoticeEnum::NOTICELUMBERING, NoticeCall(this, &GameScenesManager::NoticeLumbering)},
+        {NoticeEnum::NOTICEMINING, NoticeCall(this, &GameScenesManager::NoticeMining)},
+        {NoticeEnum::NOTICEZOO, NoticeCall(this, &GameScenesManager::NoticeZoo)},
+        {NoticeEnum::FIGHTBEGIN, NoticeCall(this, &GameScenesManager::FightBegin)},
+        {NoticeEnum::FIGHTCLEAR, NoticeCall(this, &GameScenesManager::FightClear)},
+    };
+    for (const auto& [id, call] : listeners) {
+        if (on)
+            NoticeTool::RegisterNotice(id, call);
+        else
+            NoticeTool::UnRegisterNotice(id, call);
+    }
+}
+
+void GameScenesManager::ReadLimits(const engine::GameObject& map, bool horizontal) {
+    auto line = [&](const char* name, float& out, bool x) {
+        if (engine::GameObject* found = KoroFramework::ObjTools::FindChild(&map, name)) {
+            engine::Vec3 p = found->transform().Position();
+            out = x ? p.x : p.y;
+        } else {
+            engine::Log::Error("GameScenesManager: the map " + map.Name() + " has no \"" + name + "\"");
+        }
+    };
+    line("topLine", otherHighPosY, false);
+    line("downLine", otherLowPosY, false);
+    if (horizontal) {
+        line("leftLine", otherLeftPosX, true);
+        line("rightLine", otherRightPosX, true);
+    }
+}
+
+void GameScenesManager::Enter(Scene scene, const engine::Args* branchArgs) {
+    const MapInfo& info = *Info(scene);
+    engine::GameObject* map = MapField(scene).Get();
+    const bool adventure = scene == Scene::adventure;
+    // The home handler refreshes its vertical limits even when home is current already.
+    if (scene == Scene::home && map) ReadLimits(*map, false);
+    if (sceneNow == scene) return;
+
+    NoticeTool::Broadcast(NoticeEnum::NBBUTTON, engine::Args{engine::Box(info.tab)});
+    sceneNow = scene;
+    NoticeTool::Broadcast(NoticeEnum::STOPAUDIOSOURCE, engine::Args{engine::Box(2)});
+    NoticeTool::Broadcast(NoticeEnum::CHECKBASETABBUTTONACTIVE);
+    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND,
+                          engine::Args{engine::Box(adventure ? kAdventureSound : kSwitchSound)});
+    if (info.secondSound != 0)
+        NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(info.secondSound)});
+    KoroGame::KoroFrame::HideAllFrame();
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        engine::Transform& t = camera->gameObject().transform();
+        t.SetPosition({info.x, 0, t.Position().z});
+    }
+    if (!adventure) {
+        if (map)
+            ReadLimits(*map, scene == Scene::home);
+        else
+            engine::Log::Error(std::string("GameScenesManager: the map ") + info.path + " was not built");
+    }
+
+    if (!adventure) {
+        KoroGame::KoroFrame::ShowFrame(FrameEnum::TopFence);
+        NoticeTool::Broadcast(NoticeEnum::HIDEREDDOT, engine::Args{engine::Box(info.tab)});
+        NoticeTool::Broadcast(scene == Scene::home ? NoticeEnum::SETCAMERAHOMESIZE
+                                                   : NoticeEnum::SETCAMERAOTHERSIZE);
+        return;
+    }
+    // The adventure maps: their scene set-up (the area or branch map and the adventure
+    // progress) belongs to the adventure, which answers INITADVENTURESCENE when it is there.
+    if (branchArgs) KoroGame::KoroFrame::ShowFrame(FrameEnum::TopFence);
+    NoticeTool::Broadcast(NoticeEnum::HIDEREDDOT, engine::Args{engine::Box(kAdventureTab)});
+    NoticeTool::Broadcast(NoticeEnum::SETCAMERAOTHERSIZE);
+}
+
+void GameScenesManager::NoticeAdventure(NoticeEnum, engine::Args&) {
+    Enter(Scene::adventure, nullptr);
+}
+void GameScenesManager::NoticeBranchAdventure(NoticeEnum, engine::Args& args) {
+    engine::Arg<int>(args, 0);
+    Enter(Scene::adventure, &args);
+}
+void GameScenesManager::NoticeFish(NoticeEnum, engine::Args&) {
+    Enter(Scene::fishFarming, nullptr);
+}
+void GameScenesManager::NoticeHome(NoticeEnum, engine::Args&) {
+    Enter(Scene::home, nullptr);
+}
+void GameScenesManager::NoticePlanting(NoticeEnum, engine::Args&) {
+    Enter(Scene::planting, nullptr);
+}
+void GameScenesManager::NoticeTrade(NoticeEnum, engine::Args&) {
+    Enter(Scene::trade, nullptr);
+}
+void GameScenesManager::NoticeLumbering(NoticeEnum, engine::Args&) {
+    Enter(Scene::lumbering, nullptr);
+}
+void GameScenesManager::NoticeMining(NoticeEnum, engine::Args&) {
+    Enter(Scene::mining, nullptr);
+}
+void GameScenesManager::NoticeZoo(NoticeEnum, engine::Args&) {
+    Enter(Scene::zoo, nullptr);
+}
+void GameScenesManager::FightBegin(NoticeEnum, engine::Args&) {
+    isFight = true;
+}
+void GameScenesManager::FightClear(NoticeEnum, engine::Args&) {
+    isFight = false;
+}
+
+bool GameScenesManager::CanMoveMap() const {
+    if (KoroFramework::LogicModule::Instance().IsInTU()) return false;
+    KoroGame::KoroFrameManager* frames = KoroGame::KoroFrameManager::GetShared();
+    const int open = frames ? frames->GetLayer() : 0;
+    const GameStateManager* states = GameStateManager::Instance();
+    if (states && states->gameState != GameState::NormalState && open < 4) return true;
+    return !isMoving && open <= 2 && sceneNow != Scene::adventure;
+}
+
+void GameScenesManager::SwitchSceneLeft() {
+    KoroGame::KoroFrameManager* frames = KoroGame::KoroFrameManager::GetShared();
+    if ((frames && frames->GetLayer() > 2) || isFight || KoroFramework::LogicModule::Instance().IsInTU())
+        return;
+    NoticeTool::Broadcast(NoticeEnum::SWITCHSCENE, engine::Args{engine::Box(false)});
+}
+
+void GameScenesManager::SwitchSceneRight() {
+    KoroGame::KoroFrameManager* frames = KoroGame::KoroFrameManager::GetShared();
+    if ((frames && frames->GetLayer() > 2) || isFight || KoroFramework::LogicModule::Instance().IsInTU())
+        return;
+    NoticeTool::Broadcast(NoticeEnum::SWITCHSCENE, engine::Args{engine::Box(true)});
+}
+
+void GameScenesManager::RegisterComponent() {
+    engine::ComponentRegistry::Register<GameScenesManager>(
+        "GameScenesManager", {engine::Field<GameScenesManager>("mapParent", &GameScenesManager::mapParent),
+                              engine::Field<GameScenesManager>("pigParent", &GameScenesManager::pigParent)});
+}

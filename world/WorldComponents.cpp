@@ -1,0 +1,7 @@
+#include "world/WorldComponents.h"
+
+#include "world/GameScenesManager.h"
+
+void RegisterWorldComponents() {
+    GameScenesManager::RegisterComponent();
+}
