@@ -8,8 +8,11 @@
 #include <memory>
 #include <set>
 
+#include "engine/Box.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "framework/KoroFrame.h"
+#include "framework/NoticeTool.h"
+#include "state/LanguageModule.h"
 #include "tests/startroad/StartRoadFixture.h"
 
 namespace startroad {
@@ -68,6 +71,27 @@ TEST_F(ScreenshotTest, TheStartWindowAndTheLoadingScreenAreDrawn) {
     ASSERT_TRUE(window_->SaveScreenshot(loading));
     EXPECT_GT(std::filesystem::file_size(loading), 0u);
     EXPECT_GE(Colours(loading), 2u);
+}
+
+// A window of the content set opened through FRAME_ADD shows its texts in the chosen language.
+TEST_F(ScreenshotTest, AWindowOpenedByNoticeShowsItsTextsInTheChosenLanguage) {
+    engine().LoadScene("home");
+    Frames(3);
+    KoroGame::LanguageModule::Instance().SetLanguageState(1);  // English
+    engine::Args args{engine::Box(FrameEnum::UI_HealthyGame)};
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::FRAME_ADD, args);
+    Frames(3);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_HealthyGame));
+    bool english = false, chinese = false;
+    for (const auto& item : window_->LastDrawList().items) {
+        english = english || item.text == "Healthy gaming advice";
+        chinese = chinese || item.text == "健康游戏忠告";
+    }
+    EXPECT_TRUE(english) << "the title in English";
+    EXPECT_FALSE(chinese) << "not the source text";
+    const auto shot = DataDir() / "healthy-en.png";
+    ASSERT_TRUE(window_->SaveScreenshot(shot));
+    EXPECT_GE(Colours(shot), 3u);
 }
 
 }  // namespace
