@@ -16,9 +16,10 @@ struct DrawItem {
     Vec2 size;
     float rotation = 0;  // degrees about the centre
     bool flip_x = false;
-    Color color;          // tint, alpha included (opacity already applied)
-    std::string sprite;   // asset path of the picture (Sprite)
-    std::string text;     // plain text without tags (Text); colour runs below
+    Color color;             // tint, alpha included (opacity already applied)
+    std::string sprite;      // asset path of the picture (Sprite)
+    bool grayscale = false;  // drawn in shades of grey (Sprite, Rect)
+    std::string text;        // plain text without tags (Text); colour runs below
     int font_size = 0;
     struct Run {
         std::size_t begin, end;  // byte range in text

@@ -96,7 +96,7 @@ CacheModule::Asset CacheModule::Load(const std::string& pathfile) {
     if (it == resourcesdict.end()) {
         Asset asset;
         if (!pathfile.empty() && Safe(pathfile)) {
-            for (Kind kind : {Kind::Template, Kind::Sprite, Kind::Clip, Kind::Controller}) {
+            for (Kind kind : {Kind::Template, Kind::Sprite, Kind::Clip, Kind::Controller, Kind::Material}) {
                 if ((asset = Find(pathfile, kind))) break;
             }
         }
@@ -173,6 +173,8 @@ CacheModule::Asset CacheModule::Find(const std::string& path, Kind kind) {
             return FindClip(path);
         case Kind::Controller:
             return FindController(path);
+        case Kind::Material:
+            return FindMaterial(path);
     }
     return nullptr;
 }
@@ -222,6 +224,32 @@ std::shared_ptr<const CacheModule::Controller> CacheModule::FindController(const
     auto controller = std::make_shared<Controller>(path);
     controller->controller = std::move(loaded);
     return controller;
+}
+
+std::shared_ptr<const CacheModule::Material> CacheModule::FindMaterial(const std::string& path) {
+    if (path.empty() || !Safe(path)) return nullptr;
+    const std::string file = "materials/" + path + ".json";
+    engine::Assets& assets = engine::Assets::Current();
+    if (!assets.Exists(file)) return nullptr;
+    const engine::TemplateJson* json = assets.ReadJson(file);  // a file that is no JSON is logged
+    if (!json) return nullptr;
+    if (!json->is_object()) {
+        engine::Log::Error(file + ": a material is an object");
+        return nullptr;
+    }
+    auto material = std::make_shared<engine::Material>();
+    for (const auto& [key, value] : json->items()) {
+        if (key == "grayscale" && value.is_boolean()) {
+            material->grayscale = value.get<bool>();
+        } else {
+            engine::Log::Error(file + ": '" + key +
+                               "' is no member of a material (grayscale: true or false)");
+            return nullptr;
+        }
+    }
+    auto loaded = std::make_shared<Material>(path);
+    loaded->material = std::move(material);
+    return loaded;
 }
 
 std::vector<std::shared_ptr<const CacheModule::Sprite>> CacheModule::FindSheet(const std::string& sheet) {

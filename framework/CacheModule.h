@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/Material.h"
 #include "engine/Math.h"
 #include "framework/Module.h"
 
@@ -23,7 +24,8 @@ namespace KoroFramework {
 //   Template    an object template, "templates/P.json";
 //   Sprite      a picture, "sprites/P.png", or a sprite of a sprite sheet (below);
 //   Clip        a sound clip, "audio/P.wav" (P may end in ".wav" or ".ogg");
-//   Controller  an animator controller, "controllers/P.json".
+//   Controller  an animator controller, "controllers/P.json";
+//   Material    how pictures are drawn, "materials/P.json": {"grayscale": true}.
 //
 // Sprite sheets. A sheet S groups sprites that are named "S/<name>". Its sprites are:
 //   - those listed in "sprites/S.json":
@@ -36,7 +38,7 @@ namespace KoroFramework {
 // A module of the registry: made on the first read of Instance, ended by a game reload.
 class CacheModule : public Module<CacheModule> {
   public:
-    enum class Kind { Template, Sprite, Clip, Controller };
+    enum class Kind { Template, Sprite, Clip, Controller, Material };
 
     // One loaded asset, named by the asset path it was loaded from.
     struct Loaded {
@@ -68,6 +70,12 @@ class CacheModule : public Module<CacheModule> {
         explicit Controller(std::string p) : Loaded(kKind, std::move(p)) {}
         std::shared_ptr<const engine::AnimatorController> controller;
     };
+    // What an engine::Graphic takes as its material.
+    struct Material : Loaded {
+        static constexpr Kind kKind = Kind::Material;
+        explicit Material(std::string p) : Loaded(kKind, std::move(p)) {}
+        std::shared_ptr<const engine::Material> material;
+    };
     using Asset = std::shared_ptr<const Loaded>;
 
     // Starts with an empty cache.
@@ -79,7 +87,7 @@ class CacheModule : public Module<CacheModule> {
     // and this and every later request log the error "<path>未找到".
     Asset Load(const std::string& pathfile);
 
-    // The asset at `pathfile` as a T (Template, Sprite, Clip or Controller), or nothing:
+    // The asset at `pathfile` as a T (Template, Sprite, Clip, Controller or Material), or nothing:
     //   1. a cached entry answers (nothing when it holds another kind, or nothing);
     //   2. otherwise the asset is looked up and, when found, cached;
     //   3. otherwise the path is taken as "<sheet>/<name>": every sprite of the sheet is cached
@@ -109,6 +117,8 @@ class CacheModule : public Module<CacheModule> {
     static std::shared_ptr<const Sprite> FindSprite(const std::string& path);
     static std::shared_ptr<const Clip> FindClip(const std::string& path);
     static std::shared_ptr<const Controller> FindController(const std::string& path);
+    // A material file that is not an object of known members is logged and gives nothing.
+    static std::shared_ptr<const Material> FindMaterial(const std::string& path);
     // Every sprite of a sheet (see above): those of the sheet file in its order, then the other
     // pictures of the folder by name.
     static std::vector<std::shared_ptr<const Sprite>> FindSheet(const std::string& sheet);

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/Error.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "framework/CacheModule.h"
 
 namespace KoroFramework {
 
@@ -36,6 +39,17 @@ engine::Color ColorTools::ToColor(std::string_view colorName) {
         value = (value << 4) | static_cast<std::uint32_t>(digit);
     }
     return {Channel(value, 16), Channel(value, 8), Channel(value, 0), Channel(value, 24)};
+}
+
+void ColorTools::SetGray(engine::GameObject& go, bool gray) {
+    for (engine::Image* image : go.GetComponentsInChildren<engine::Image>())
+        if (image->Enabled()) SetImageGray(*image, gray);
+}
+
+void ColorTools::SetImageGray(engine::Image& image, bool gray) {
+    auto loaded =
+        CacheModule::Instance().Load<CacheModule::Material>(gray ? "GrayMaterial" : "Default UI Material");
+    image.material = loaded ? loaded->material : nullptr;
 }
 
 }  // namespace KoroFramework

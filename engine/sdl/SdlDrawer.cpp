@@ -115,22 +115,54 @@ SDL_Color SdlDrawer::PlaceholderColor(const std::string& sprite_path) {
     return {Channel(r + m), Channel(g + m), Channel(b + m), 255};
 }
 
-const SdlDrawer::Picture& SdlDrawer::Find(const std::string& sprite_path, Assets& assets) {
-    if (auto it = pictures_.find(sprite_path); it != pictures_.end()) return it->second;
+namespace {
+
+// The luminance of a colour (Rec. 601 weights), as one grey channel.
+Uint8 Luminance(Uint8 r, Uint8 g, Uint8 b) {
+    return static_cast<Uint8>((299 * r + 587 * g + 114 * b + 500) / 1000);
+}
+
+// A texture of the picture's file in shades of grey; null when the file does not load.
+SDL_Texture* LoadGrayTexture(SDL_Renderer* renderer, const std::string& file) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) return nullptr;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            Uint8* p = row + 4 * x;  // R, G, B, A in memory
+            p[0] = p[1] = p[2] = Luminance(p[0], p[1], p[2]);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+}  // namespace
+
+const SdlDrawer::Picture& SdlDrawer::Find(const std::string& sprite_path, bool grayscale, Assets& assets) {
+    const std::string key = grayscale ? sprite_path + "\n(grey)" : sprite_path;
+    if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
     Picture picture;
     std::string file = Assets::SpriteFile(sprite_path);
     // A missing picture is no fault here: the placeholder stands in for it. A refused path is
     // logged by the asset lookup (once, as the answer is kept).
     if (assets.Exists(file)) {
         if (auto path = assets.Resolve(file)) {
-            picture.texture = IMG_LoadTexture(renderer_, path->string().c_str());
+            picture.texture = grayscale ? LoadGrayTexture(renderer_, path->string())
+                                        : IMG_LoadTexture(renderer_, path->string().c_str());
             if (!picture.texture)
                 Log::Error("sprite " + sprite_path + " cannot be loaded: " + IMG_GetError());
             else
                 SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         }
     }
-    return pictures_[sprite_path] = picture;
+    return pictures_[key] = picture;
 }
 
 void SdlDrawer::Draw(const DrawList& list, Assets& assets) {
@@ -161,7 +193,7 @@ void SdlDrawer::DrawSprite(const DrawItem& item, Assets& assets) {
     if (item.color.a <= 0) return;
     // A picture without a sprite is a plain panel of its colour.
     if (item.sprite.empty()) return DrawRect(item);
-    const Picture& picture = Find(item.sprite, assets);
+    const Picture& picture = Find(item.sprite, item.grayscale, assets);
     if (!picture.texture) return DrawPlaceholder(item);
     SDL_SetTextureColorMod(picture.texture, Channel(item.color.r), Channel(item.color.g),
                            Channel(item.color.b));
@@ -174,6 +206,7 @@ void SdlDrawer::DrawSprite(const DrawItem& item, Assets& assets) {
 void SdlDrawer::DrawPlaceholder(const DrawItem& item) {
     const std::string& key = item.sprite;
     SDL_Color base = Multiply(PlaceholderColor(key), item.color);
+    if (item.grayscale) base.r = base.g = base.b = Luminance(base.r, base.g, base.b);
     SDL_Color edge{static_cast<Uint8>(base.r * 0.55f), static_cast<Uint8>(base.g * 0.55f),
                    static_cast<Uint8>(base.b * 0.55f), base.a};
     SDL_FPoint centre{item.position.x + item.size.x / 2, item.position.y + item.size.y / 2};
@@ -192,6 +225,7 @@ void SdlDrawer::DrawPlaceholder(const DrawItem& item) {
 void SdlDrawer::DrawRect(const DrawItem& item) {
     if (item.color.a <= 0) return;
     SDL_Color c{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+    if (item.grayscale) c.r = c.g = c.b = Luminance(c.r, c.g, c.b);
     SDL_FPoint centre{item.position.x + item.size.x / 2, item.position.y + item.size.y / 2};
     if (item.rotation == 0) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

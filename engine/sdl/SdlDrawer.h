@@ -32,7 +32,7 @@ class SdlDrawer {
     struct Picture {
         SDL_Texture* texture = nullptr;  // none: draw the placeholder
     };
-    const Picture& Find(const std::string& sprite_path, Assets& assets);
+    const Picture& Find(const std::string& sprite_path, bool grayscale, Assets& assets);
     void DrawSprite(const DrawItem& item, Assets& assets);
     void DrawPlaceholder(const DrawItem& item);
     void DrawRect(const DrawItem& item);

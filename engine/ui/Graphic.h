@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "engine/Component.h"
 #include "engine/DrawList.h"
+#include "engine/Material.h"
 #include "engine/Math.h"
 #include "engine/RectTransform.h"
 
@@ -29,6 +31,8 @@ class Graphic : public Component {
   public:
     Color color;
     bool raycast_target = true;
+    // How the graphic is drawn; none draws it as it is.
+    std::shared_ptr<const Material> material;
 
     float Opacity() const { return opacity_; }
     void SetOpacity(float opacity);

@@ -21,6 +21,7 @@ bool Image::SetNativeSize() {
 void Image::AppendDraw(DrawList& list, const UiPlacement& placement) const {
     DrawItem item = MakeItem(sprite.empty() ? DrawItem::Kind::Rect : DrawItem::Kind::Sprite, placement);
     item.sprite = sprite;
+    item.grayscale = material && material->grayscale;
     if (preserve_aspect && !sprite.empty() && item.size.x > 0 && item.size.y > 0) {
         if (auto native = NativeSize(); native && native->x > 0 && native->y > 0) {
             float scale = std::min(item.size.x / native->x, item.size.y / native->y);

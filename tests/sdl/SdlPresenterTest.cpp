@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -140,6 +141,36 @@ TEST_F(SdlPresenterTest, AScreenshotShowsCjkTextAndAPlaceholderSpriteAtTheVirtua
     for (auto& e : Logs().Entries())
         if (e.text.find("has no glyph for U+1F437") != std::string::npos) ++lacks;
     EXPECT_EQ(lacks, 1) << "a missing glyph is reported once, not every frame";
+}
+
+TEST_F(SdlPresenterTest, AGreyedPictureIsDrawnInShadesOfGrey) {
+    engine::Renderer::SetUiCollector([](engine::Engine&, engine::DrawList& out, const engine::Camera*) {
+        for (bool grey : {false, true}) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Sprite;
+            item.sprite = "test/no_such_pig";  // the placeholder box in the sprite's own colour
+            item.position = {100, grey ? 1000.0f : 100.0f};
+            item.size = {600, 600};
+            item.color = {1, 1, 1, 1};
+            item.grayscale = grey;
+            out.items.push_back(item);
+        }
+    });
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(window_->Frame());
+    auto file = DataDir() / "shots" / "grey.png";
+    ASSERT_TRUE(window_->SaveScreenshot(file));
+    SDL_Surface* shot = Load(file);
+    ASSERT_NE(shot, nullptr);
+    auto channels = [](std::uint32_t p) {
+        return std::array<int, 3>{int(p & 0xFF), int((p >> 8) & 0xFF), int((p >> 16) & 0xFF)};
+    };
+    auto coloured = channels(Pixel(shot, 130, 400));
+    auto grey = channels(Pixel(shot, 130, 1300));
+    EXPECT_FALSE(coloured[0] == coloured[1] && coloured[1] == coloured[2]) << "the plain box has its colour";
+    EXPECT_EQ(grey[0], grey[1]);
+    EXPECT_EQ(grey[1], grey[2]);
+    SDL_FreeSurface(shot);
 }
 
 TEST_F(SdlPresenterTest, TextsAreMeasuredWithTheFont) {

@@ -5,7 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "framework/CacheModule.h"
+#include "framework/ColorTools.h"
 #include "framework/RootModule.h"
 #include "tests/support/GameTest.h"
 
@@ -225,6 +228,37 @@ TEST_F(CacheModuleTest, AReloadEmptiesTheCache) {
     KoroFramework::RootModule::DestroyInstance();
     EXPECT_FALSE(Cache().IsCached("UI/Late"));
     EXPECT_TRUE(Cache().Load("UI/Late"));
+}
+
+// Materials: a bad file is refused naming what is wrong; SetGray greys the active pictures of an
+// object and its children through the shipped material names and gives them back their colours.
+TEST_F(CacheModuleTest, MaterialsAndGreyedPictures) {
+    Write("materials/GrayMaterial.json", R"({"grayscale": true})");
+    Write("materials/Default UI Material.json", R"({"grayscale": false})");
+    Write("materials/Odd.json", R"({"shader": "x"})");
+    EXPECT_FALSE(Cache().Load<CacheModule::Material>("Odd"));
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "'shader' is no member of a material"));
+
+    auto panel = engine::GameObject::Create("Panel");
+    auto& own = panel->AddComponent<engine::Image>();
+    auto child = engine::GameObject::Create("Icon", panel.Get());
+    auto& icon = child->AddComponent<engine::Image>();
+    auto off = engine::GameObject::Create("Off", panel.Get());
+    auto& disabled = off->AddComponent<engine::Image>();
+    disabled.SetEnabled(false);
+
+    KoroFramework::ColorTools::SetGray(*panel, true);
+    ASSERT_TRUE(own.material && icon.material);
+    EXPECT_TRUE(own.material->grayscale && icon.material->grayscale);
+    EXPECT_FALSE(disabled.material) << "a disabled picture is left as it is";
+    engine::DrawList list;
+    icon.AppendDraw(list, {});
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_TRUE(list.items[0].grayscale) << "the presenter is told to draw it grey";
+
+    KoroFramework::ColorTools::SetGray(*panel, false);
+    ASSERT_TRUE(icon.material);
+    EXPECT_FALSE(icon.material->grayscale);
 }
 
 }  // namespace
