@@ -22,16 +22,7 @@ void DataModule::LoadMessage() {
     if (!Account().HasKey(save)) SaveMessage();
     Account().TryLoadStruct(save, dic);
     Account().TryLoadStruct(save2, dic2);
-    date_.reset();
-    if (!Account().HasKey(saveDate)) return;
-    // LoadString itself reports an entry that is not a text; a text that is no date is ours to
-    // report.
-    const std::string text = Account().LoadString(saveDate);
-    const std::string key = Account().Key(saveDate);
-    if (KoroFramework::SaveStore::Prefs().KindOf(key) != engine::Prefs::Kind::String) return;
-    date_ = engine::DateTime::ParseIso(text);
-    if (!date_)
-        KoroFramework::DataTools::KeepUnreadable(key, "\"" + text + "\" is not a yyyy-MM-ddTHH:mm:ss date");
+    date_ = LoadDateValue(saveDate);
 }
 
 void DataModule::SaveMessage() {

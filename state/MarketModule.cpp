@@ -140,22 +140,11 @@ void MarketModule::LoadMessage() {
         SaveMessage();
     }
     Account().TryLoadStruct(save, dic);
-    date_.reset();
-    if (!Account().HasKey(dateSave)) return;
-    // LoadString itself reports an entry that is not a text; a text that is no date is ours to
-    // report.
-    const std::string text = Account().LoadString(dateSave);
-    const std::string key = Account().Key(dateSave);
-    if (KoroFramework::SaveStore::Prefs().KindOf(key) != engine::Prefs::Kind::String) return;
-    date_ = engine::DateTime::ParseIso(text);
-    if (!date_)
-        KoroFramework::DataTools::KeepUnreadable(key, "\"" + text + "\" is not a yyyy-MM-ddTHH:mm:ss date");
+    date_ = LoadDateValue(dateSave);
 }
 
 void MarketModule::SaveDate() {
-    const engine::DateTime now = engine::Clock::Now();
-    SaveStringValue(dateSave, now.ToIso());
-    date_ = now;
+    date_ = SaveDateValue(dateSave);
 }
 
 int MarketModule::GetNextTime() const {

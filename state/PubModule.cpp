@@ -27,22 +27,11 @@ void PubModule::LoadMessage() {
                            " has no record; it is dropped");
         dic.Remove(key);
     }
-    date_.reset();
-    if (!Account().HasKey(dateSave)) return;
-    // LoadString itself reports an entry that is not a text; a text that is no date is ours to
-    // report.
-    const std::string text = Account().LoadString(dateSave);
-    const std::string key = Account().Key(dateSave);
-    if (KoroFramework::SaveStore::Prefs().KindOf(key) != engine::Prefs::Kind::String) return;
-    date_ = engine::DateTime::ParseIso(text);
-    if (!date_)
-        KoroFramework::DataTools::KeepUnreadable(key, "\"" + text + "\" is not a yyyy-MM-ddTHH:mm:ss date");
+    date_ = LoadDateValue(dateSave);
 }
 
 void PubModule::SaveDate() {
-    const engine::DateTime now = engine::Clock::Now();
-    SaveStringValue(dateSave, now.ToIso());
-    date_ = now;
+    date_ = SaveDateValue(dateSave);
 }
 
 int PubModule::GetNextTime() const {

@@ -1,12 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Clock.h"
+#include "engine/DateTime.h"
 #include "engine/OrderedDict.h"
 #include "framework/AccountModule.h"
+#include "framework/DataTools.h"
 #include "framework/Module.h"
+#include "framework/SaveStore.h"
 
 namespace KoroGame {
 
@@ -47,7 +52,35 @@ class StateModule : public KoroFramework::Module<Self> {
         if (!Account().HasKey(key)) Account().SaveString(key, value);
         value = Account().LoadString(key);
     }
-    static void SaveStringValue(std::string_view key, std::string_view value) { Account().SaveString(key, value); }
+    static void SaveStringValue(std::string_view key, std::string_view value) {
+        Account().SaveString(key, value);
+    }
+
+    // A date saved as ISO 8601 local text ("yyyy-MM-ddTHH:mm:ss"). Nothing when the key is
+    // missing or its entry cannot be read; `unreadable` (when given) tells the two apart. An
+    // entry that is no text is reported by the store read, a text that is no date here; both are
+    // kept aside under key + ".unreadable".
+    static std::optional<engine::DateTime> LoadDateValue(std::string_view key, bool* unreadable = nullptr) {
+        if (unreadable) *unreadable = false;
+        if (!Account().HasKey(key)) return std::nullopt;
+        const std::string storeKey = Account().Key(key);
+        const bool isText = KoroFramework::SaveStore::Prefs().KindOf(storeKey) == engine::Prefs::Kind::String;
+        const std::string text = Account().LoadString(key);
+        std::optional<engine::DateTime> date = isText ? engine::DateTime::ParseIso(text) : std::nullopt;
+        if (!date) {
+            if (isText)
+                KoroFramework::DataTools::KeepUnreadable(
+                    storeKey, "\"" + text + "\" is not a yyyy-MM-ddTHH:mm:ss date");
+            if (unreadable) *unreadable = true;
+        }
+        return date;
+    }
+    // Saves the current date-time as ISO text and returns it.
+    static engine::DateTime SaveDateValue(std::string_view key) {
+        const engine::DateTime now = engine::Clock::Now();
+        SaveStringValue(key, now.ToIso());
+        return now;
+    }
 };
 
 // The commonest module: one dictionary `dic` saved under the key `Self::save`. A module whose

@@ -110,19 +110,11 @@ void TaskModule::LoadMessage() {
     Account().TryLoadStruct(save, dic);
     Account().TryLoadStruct(save2, dic2);
 
-    date_.reset();
-    if (Account().HasKey(saveDate)) {
-        const std::string key = Account().Key(saveDate);
-        // LoadString itself reports an entry that is not a text; a text that is no date is ours.
-        const std::string text = Account().LoadString(saveDate);
-        date_ = engine::DateTime::ParseIso(text);
-        if (!date_ && KoroFramework::SaveStore::Prefs().KindOf(key) == engine::Prefs::Kind::String)
-            KoroFramework::DataTools::KeepUnreadable(key,
-                                                     "\"" + text + "\" is not a yyyy-MM-ddTHH:mm:ss date");
-        // A date that cannot be read belongs to no day: the daily list is rebuilt below and a
-        // readable date written.
-        if (!date_) date_ = engine::DateTime{};
-    }
+    bool unreadable = false;
+    date_ = LoadDateValue(saveDate, &unreadable);
+    // A date that cannot be read belongs to no day: the daily list is rebuilt below and a
+    // readable date written.
+    if (unreadable) date_ = engine::DateTime{};
     if (NotToday()) AddAllDailyTask();
 }
 

@@ -79,22 +79,7 @@ void VisitorCenterModule::SaveMessage() {
 }
 
 std::optional<engine::DateTime> VisitorCenterModule::LoadDate(std::string_view key, bool& unreadable) {
-    unreadable = false;
-    if (!Account().HasKey(key)) return std::nullopt;
-    const std::string storeKey = Account().Key(key);
-    if (KoroFramework::SaveStore::Prefs().KindOf(storeKey) != engine::Prefs::Kind::String) {
-        Account().LoadString(key);  // reports the entry of the wrong kind and keeps it aside
-        unreadable = true;
-        return std::nullopt;
-    }
-    const std::string text = Account().LoadString(key);
-    auto date = engine::DateTime::ParseIso(text);
-    if (!date) {
-        KoroFramework::DataTools::KeepUnreadable(storeKey,
-                                                 "\"" + text + "\" is not a yyyy-MM-ddTHH:mm:ss date");
-        unreadable = true;
-    }
-    return date;
+    return LoadDateValue(key, &unreadable);
 }
 
 void VisitorCenterModule::AddVisitorPart(VisitorPart key) {
