@@ -28,7 +28,7 @@ bool ReadText(const std::filesystem::path& file, std::string& out) {
 template <TableRecord Rec>
 void ReadOne(const std::filesystem::path& folder, TableSet& set, std::vector<std::string>& problems,
              bool requireAll) {
-    std::filesystem::path file = folder / (std::string(Rec::kClassName) + ".csv");
+    std::filesystem::path file = folder / (std::string(SourceName<Rec>()) + ".csv");
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
         if (requireAll)

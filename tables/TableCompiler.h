@@ -7,7 +7,7 @@
 
 namespace tables {
 
-// The table compiler behind tablec: reads the sources assets/tables/<Name>.csv of every table,
+// The table compiler behind tablec: reads the sources assets/tables/<source name>.csv of every table,
 // writes the blobs data/<Name>, and checks the content with the validator. Every problem is one
 // line of text: a bad cell as "file:line:column: column 'Name': reason", a broken rule as the
 // validator's finding.

@@ -143,6 +143,16 @@ std::string KeyText(const K& key) {
     }
 }
 
+// The file name (without ".csv") of a table's source in assets/tables/: its class name, unless
+// the table names another file for it in kSourceName. The blob keeps the class name.
+template <typename Rec>
+constexpr std::string_view SourceName() {
+    if constexpr (requires { Rec::kSourceName; })
+        return Rec::kSourceName;
+    else
+        return Rec::kClassName;
+}
+
 }  // namespace tables
 
 #define SNOUT_TABLE_ENUM_MEMBER(name, number) name = number,

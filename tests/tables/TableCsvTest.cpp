@@ -136,15 +136,15 @@ TEST(TableCsvTest, CompilingTheContentRoundTrips) {
     ASSERT_TRUE(tables::TableCompiler::Compile(source, out, problems))
         << (problems.empty() ? "" : problems.front());
 
-#define SNOUT_ROUND_TRIP(Name)                                                                 \
-    {                                                                                          \
-        std::ifstream in(source / (std::string(Name::kClassName) + ".csv"), std::ios::binary); \
-        std::stringstream text;                                                                \
-        text << in.rdbuf();                                                                    \
-        std::vector<CsvProblem> found;                                                         \
-        std::string rewritten = tables::TableSource<Name>::Rewrite(text.str(), #Name, found);  \
-        EXPECT_TRUE(found.empty()) << #Name;                                                   \
-        EXPECT_EQ(tables::TableCompiler::Decompile(#Name, out / #Name), rewritten) << #Name;   \
+#define SNOUT_ROUND_TRIP(Name)                                                                           \
+    {                                                                                                    \
+        std::ifstream in(source / (std::string(tables::SourceName<Name>()) + ".csv"), std::ios::binary); \
+        std::stringstream text;                                                                          \
+        text << in.rdbuf();                                                                              \
+        std::vector<CsvProblem> found;                                                                   \
+        std::string rewritten = tables::TableSource<Name>::Rewrite(text.str(), #Name, found);            \
+        EXPECT_TRUE(found.empty()) << #Name;                                                             \
+        EXPECT_EQ(tables::TableCompiler::Decompile(#Name, out / #Name), rewritten) << #Name;             \
     }
     SNOUT_ALL_TABLES(SNOUT_ROUND_TRIP)
 #undef SNOUT_ROUND_TRIP

@@ -14,8 +14,8 @@
 #include "tables/FrameData.h"
 #include "tables/ItemsData.h"
 #include "tables/MarketData.h"
-#include "tables/SpecialCargoData.h"
 #include "tables/TableCatalog.h"
+#include "tables/TravellingCargoData.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace snout::test {

@@ -13,4 +13,7 @@
 
 class SpecialTradesmanData {
     SNOUT_TABLE(SpecialTradesmanData, int, SNOUT_SPECIALTRADESMANDATA_COLUMNS)
+
+  public:
+    static constexpr std::string_view kSourceName = "TravellingTradesmanData";
 };

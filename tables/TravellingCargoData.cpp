@@ -1,4 +1,4 @@
-#include "tables/SpecialCargoData.h"
+#include "tables/TravellingCargoData.h"
 
 #include "tables/TableReader.h"
 #include "tables/TableSource.h"

@@ -1,4 +1,4 @@
-#include "state/SpecialMarketModule.h"
+#include "state/TravellingMarketModule.h"
 
 #include <string>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "framework/MyTool.h"
 #include "state/MarketModule.h"
-#include "tables/SpecialCargoData.h"
+#include "tables/TravellingCargoData.h"
 
 namespace KoroGame {
 

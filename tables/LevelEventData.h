@@ -12,4 +12,7 @@
 
 class SpecialEventData {
     SNOUT_TABLE(SpecialEventData, int, SNOUT_SPECIALEVENTDATA_COLUMNS)
+
+  public:
+    static constexpr std::string_view kSourceName = "LevelEventData";
 };

@@ -1,4 +1,4 @@
-#include "tables/SpecialTradesmanData.h"
+#include "tables/TravellingTradesmanData.h"
 
 #include "tables/TableReader.h"
 #include "tables/TableSource.h"

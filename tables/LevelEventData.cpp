@@ -1,4 +1,4 @@
-#include "tables/SpecialEventData.h"
+#include "tables/LevelEventData.h"
 
 #include "tables/TableReader.h"
 #include "tables/TableSource.h"

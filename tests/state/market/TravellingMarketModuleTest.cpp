@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "state/SpecialMarketModule.h"
+#include "state/TravellingMarketModule.h"
 #include "tests/state/market/MarketTest.h"
 
 namespace {

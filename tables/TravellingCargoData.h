@@ -16,4 +16,7 @@
 
 class SpecialCargoData {
     SNOUT_TABLE(SpecialCargoData, int, SNOUT_SPECIALCARGODATA_COLUMNS)
+
+  public:
+    static constexpr std::string_view kSourceName = "TravellingCargoData";
 };
