@@ -11,20 +11,6 @@
 
 namespace KoroGame {
 
-namespace {
-
-// `held` plus `count`, stopped at the top of the int range (with a warning) instead of passing it.
-std::int32_t Grow(std::int32_t held, std::int32_t count, int id) {
-    constexpr std::int64_t kTop = std::numeric_limits<std::int32_t>::max();
-    const std::int64_t total = static_cast<std::int64_t>(held) + count;
-    if (total <= kTop) return static_cast<std::int32_t>(total);
-    engine::Log::Warning("BookModule.AddBook: book " + std::to_string(id) + " stops at " +
-                         std::to_string(kTop));
-    return static_cast<std::int32_t>(kTop);
-}
-
-}  // namespace
-
 void BookModule::LoadMessage() {
     LoadStructValue(save, dic);
 }
@@ -44,7 +30,7 @@ void BookModule::AddBook(int bookID, int count) {
         return;
     }
     if (const std::int32_t* held = dic.Find(bookID)) {
-        dic.Set(bookID, Grow(*held, count, bookID));
+        dic.Set(bookID, CappedSum(*held, count, "BookModule.AddBook: book " + std::to_string(bookID)));
     } else {
         dic.Add(bookID, count);
     }

@@ -22,12 +22,7 @@ void CoffeeModule::AddCoffee(int coffeeID, int count) {
         return;
     }
     if (const std::int32_t* held = dic.Find(coffeeID)) {
-        constexpr std::int64_t kTop = std::numeric_limits<std::int32_t>::max();
-        const std::int64_t total = static_cast<std::int64_t>(*held) + count;
-        if (total > kTop)
-            engine::Log::Warning("CoffeeModule.AddCoffee: " + std::to_string(coffeeID) + " stops at " +
-                                 std::to_string(kTop));
-        dic.Set(coffeeID, static_cast<std::int32_t>(std::min(total, kTop)));
+        dic.Set(coffeeID, CappedSum(*held, count, "CoffeeModule.AddCoffee: " + std::to_string(coffeeID)));
     } else {
         dic.Add(coffeeID, count);
     }

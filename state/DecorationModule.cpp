@@ -9,20 +9,6 @@
 
 namespace KoroGame {
 
-namespace {
-
-// `held` plus `count`, stopped at the top of the int range (with a warning) instead of passing it.
-std::int32_t Grow(std::int32_t held, std::int32_t count, int id) {
-    constexpr std::int64_t kTop = std::numeric_limits<std::int32_t>::max();
-    const std::int64_t total = static_cast<std::int64_t>(held) + count;
-    if (total <= kTop) return static_cast<std::int32_t>(total);
-    engine::Log::Warning("DecorationModule.AddDecoration: " + std::to_string(id) + " stops at " +
-                         std::to_string(kTop));
-    return static_cast<std::int32_t>(kTop);
-}
-
-}  // namespace
-
 void DecorationModule::LoadMessage() {
     LoadStructValue(save, dic);
 }
@@ -43,7 +29,7 @@ void DecorationModule::AddDecoration(int id, int count) {
         return;
     }
     if (const std::int32_t* held = dic.Find(id)) {
-        dic.Set(id, Grow(*held, count, id));
+        dic.Set(id, CappedSum(*held, count, "DecorationModule.AddDecoration: " + std::to_string(id)));
     } else {
         dic.Add(id, count);
     }

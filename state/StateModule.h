@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
+#include "engine/Log.h"
 #include "engine/OrderedDict.h"
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
@@ -54,6 +56,16 @@ class StateModule : public KoroFramework::Module<Self> {
     }
     static void SaveStringValue(std::string_view key, std::string_view value) {
         Account().SaveString(key, value);
+    }
+
+    // `held` plus `count` (not negative), stopped at the top of the int range instead of passing
+    // it; `where` names the entry in the warning logged when it stops ("<where> stops at ...").
+    static std::int32_t CappedSum(std::int32_t held, std::int32_t count, const std::string& where) {
+        constexpr std::int64_t kTop = std::numeric_limits<std::int32_t>::max();
+        const std::int64_t total = static_cast<std::int64_t>(held) + count;
+        if (total <= kTop) return static_cast<std::int32_t>(total);
+        engine::Log::Warning(where + " stops at " + std::to_string(kTop));
+        return static_cast<std::int32_t>(kTop);
     }
 
     // A date saved as ISO 8601 local text ("yyyy-MM-ddTHH:mm:ss"). Nothing when the key is

@@ -60,11 +60,7 @@ void WeaponModule::AddWeapon(int key, int count) {
         return;
     }
     if (WeaponSeri* held = dic.Find(key)) {
-        constexpr std::int64_t kTop = std::numeric_limits<std::int32_t>::max();
-        const std::int64_t total = static_cast<std::int64_t>(held->count) + count;
-        if (total > kTop)
-            engine::Log::Warning("AddWeapon: item " + Id(key) + " stops at " + std::to_string(kTop));
-        held->count = static_cast<std::int32_t>(std::min(total, kTop));
+        held->count = CappedSum(held->count, count, "AddWeapon: item " + Id(key));
     } else {
         if (!WeaponData::GetData(key)) {
             engine::Log::Error("AddWeapon: item " + Id(key) + " has no WeaponData row; nothing added");
