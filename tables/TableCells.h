@@ -103,6 +103,12 @@ std::optional<std::string> ParseCell(std::string_view text, T& out, bool is_key 
             out = T();
             return std::nullopt;
         }
+        // The number reader skips group separators, so "1,5" would read as 15: a decimal
+        // comma is refused instead of being read wrong.
+        if constexpr (std::is_same_v<T, Xfloat>) {
+            if (text.find(',') != std::string_view::npos)
+                return "'" + std::string(text) + "' has a comma; a decimal number is written with '.' (1.5)";
+        }
         T probe;
         auto v = probe.ConvertFromString(text);
         if (!v) {

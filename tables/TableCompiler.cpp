@@ -47,6 +47,41 @@ void ReadOne(const std::filesystem::path& folder, TableSet& set, std::vector<std
         problems.push_back(p.Text());
 }
 
+// Where a finding stands in its table's source: "file:line:column: ". The row is the one whose
+// key cell holds the finding's key (the header row for a finding about the whole table); the
+// column is the finding's column, or the key column.
+template <TableRecord Rec>
+std::string LocateIn(const std::filesystem::path& folder, const TableFinding& finding) {
+    std::filesystem::path file = folder / (std::string(SourceName<Rec>()) + ".csv");
+    std::string text;
+    if (!ReadText(file, text)) return "";
+    std::vector<CsvProblem> ignored;
+    auto lines = TableCsv::Split(text, file.string(), ignored);
+    if (lines.empty()) return file.string() + ": ";
+    const auto& header = lines.front();
+    std::string_view keyName = std::get<0>(Rec::Columns()).name;
+    std::string_view columnName = finding.column.empty() ? keyName : std::string_view(finding.column);
+    std::size_t keyAt = 0, columnAt = 0;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i].text == keyName) keyAt = i;
+        if (header[i].text == columnName) columnAt = i;
+    }
+    const std::vector<CsvCell>* row = &header;
+    if (!finding.key.empty())
+        for (const auto& line : lines)
+            if (keyAt < line.size() && line[keyAt].text == finding.key) row = &line;
+    const CsvCell& cell = columnAt < row->size() ? (*row)[columnAt] : row->front();
+    return file.string() + ":" + std::to_string(cell.line) + ":" + std::to_string(cell.column) + ": ";
+}
+
+std::string Locate(const std::filesystem::path& folder, const TableFinding& finding) {
+#define SNOUT_LOCATE_TABLE(Name) \
+    if (finding.table == Name::kClassName) return LocateIn<Name>(folder, finding);
+    SNOUT_ALL_TABLES(SNOUT_LOCATE_TABLE)
+#undef SNOUT_LOCATE_TABLE
+    return "";
+}
+
 }  // namespace
 
 bool TableCompiler::ReadFolder(const std::filesystem::path& folder, TableSet& set,
@@ -78,7 +113,7 @@ bool TableCompiler::Check(const std::filesystem::path& sourceFolder, std::vector
     TableSet set;
     bool ok = ReadFolder(sourceFolder, set, problems, requireAll);
     for (const auto& finding : TableValidator::Validate(set)) {
-        problems.push_back(finding.Text());
+        problems.push_back(Locate(sourceFolder, finding) + finding.Text());
         ok = false;
     }
     return ok;

@@ -24,7 +24,8 @@ class TableCompiler {
     static bool Compile(const std::filesystem::path& sourceFolder, const std::filesystem::path& outFolder,
                         std::vector<std::string>& problems);
 
-    // Reads every source and runs the validator; each finding is a problem.
+    // Reads every source and runs the validator; each finding is a problem, led by the file,
+    // line and column of the cell at fault ("file:line:column: [rule] Table key: message").
     static bool Check(const std::filesystem::path& sourceFolder, std::vector<std::string>& problems,
                       bool requireAll = true);
 

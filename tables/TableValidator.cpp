@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "tables/AllTables.h"
+#include "tables/ContentRules.h"
 #include "tables/TableCells.h"
 
 namespace tables {
@@ -213,10 +214,11 @@ class Checker {
 
     template <TableRecord Rec>
     void Flag(const char* rule, const Rec& row, std::string message) {
-        findings_.push_back({rule, std::string(Rec::kClassName), KeyText(KeyOf(row)), std::move(message)});
+        findings_.push_back(
+            {rule, std::string(Rec::kClassName), KeyText(KeyOf(row)), "", std::move(message)});
     }
     void FlagTable(const char* rule, std::string_view table, std::string message) {
-        findings_.push_back({rule, std::string(table), "", std::move(message)});
+        findings_.push_back({rule, std::string(table), "", "", std::move(message)});
     }
 
     // Whether an id of any kind has its row in the table of its block.
@@ -816,7 +818,9 @@ class Checker {
 }  // namespace
 
 std::vector<TableFinding> TableValidator::Validate(const TableSet& set) {
-    return Checker(set).Run();
+    std::vector<TableFinding> findings = Checker(set).Run();
+    CheckContentRules(set, findings);
+    return findings;
 }
 
 }  // namespace tables

@@ -8,9 +8,10 @@ namespace tables {
 
 // A broken rule of the table content.
 struct TableFinding {
-    std::string rule;   // the rule's name (see TableValidator)
-    std::string table;  // the table of the row at fault
-    std::string key;    // the row's key as text; empty for a rule about a whole table
+    std::string rule;    // the rule's name (see TableValidator)
+    std::string table;   // the table of the row at fault
+    std::string key;     // the row's key as text; empty for a rule about a whole table
+    std::string column;  // the column at fault; empty when the finding is about the row's key
     std::string message;
 
     // "[rule] Table key: message"
@@ -37,6 +38,7 @@ struct TableFinding {
 //   required-row    the rows the code asks for by fixed id or member exist.
 //   enum-text       texts that name an enumeration member or a kind word name one exactly.
 //   item-levels     fish, wood and ore each have items of levels 1 to 5.
+// and the content rules of ContentRules.h (id-layout, language, reachable and more required rows).
 class TableValidator {
   public:
     static std::vector<TableFinding> Validate(const TableSet& set);

@@ -63,16 +63,16 @@ TEST_F(MigrationTest, AnOldSavesWorkPlacesMoveIntoThePigRecordsOnce) {
         Roles().AddRole(id);
     Roles().ChangeRoleState(4002, RoleState::planting);
     Places old;
-    old.Add(101, {4002, 4009});  // 4009 is not owned
-    old.Add(241, {4001});
-    old.Add(102, {4001});  // listed twice: the later place wins
+    old.Add(121, {4002, 4009});  // 4009 is not owned
+    old.Add(33, {4001});
+    old.Add(122, {4001});  // listed twice: the later place wins
     KoroGame::AccountModule::Instance().SaveStruct("WORKINGPLACEDIC", old);
 
     Restart();
     KoroGame::WorkingPlaceModule::Instance();
-    EXPECT_EQ(Roles().GetRole(4002)->woringPlaceID, 101);
+    EXPECT_EQ(Roles().GetRole(4002)->woringPlaceID, 121);
     EXPECT_EQ(Roles().GetRole(4002)->state, RoleState::planting) << "the pig keeps its state";
-    EXPECT_EQ(Roles().GetRole(4001)->woringPlaceID, 102);
+    EXPECT_EQ(Roles().GetRole(4001)->woringPlaceID, 122);
     EXPECT_EQ(Roles().GetRole(4003)->woringPlaceID, 0);
     EXPECT_FALSE(Roles().HaveKey(4009));
     EXPECT_FALSE(Store().HasKey("WORKINGPLACEDICu1"));

@@ -73,9 +73,9 @@ TEST_F(AchievementModuleTest, CountersReReadKeepTheMaximumOrAddUp) {
          A::farmLandCount,
          [] {
              auto& slots = KoroGame::SlotModule::Instance();
-             slots.AddSlot(301, SlotSeri(301, 1, SlotType::planting));
-             slots.AddSlot(302, SlotSeri(302, 1, SlotType::planting));
-             slots.AddSlot(201, SlotSeri(201, 1, SlotType::fishFarming));
+             slots.AddSlot(1, SlotSeri(1, 1, SlotType::planting));
+             slots.AddSlot(2, SlotSeri(2, 1, SlotType::planting));
+             slots.AddSlot(21, SlotSeri(21, 1, SlotType::fishFarming));
          },
          {1},
          2},

@@ -69,9 +69,9 @@ TEST_F(VisitorCenterTest, PlacesCountSlotsAndTheTimersWorkingUnderThem) {
         Slot(plot, SlotType::planting);
     Working(1);
     Working(2);
-    Slot(201, SlotType::fishFarming);
-    Slot(202, SlotType::fishing);
-    Working(202);
+    Slot(21, SlotType::fishFarming);
+    Slot(33, SlotType::fishing);
+    Working(33);
     Slot(601, SlotType::trading);  // counts for no part
     Working(601);
 
