@@ -112,7 +112,7 @@ TEST(TableValidatorTest, CheckReportsSourceProblemsAndFindingsAlike) {
 }
 
 // A copy of the shipped tables with one fault put in: `find` replaced by `replace` in `file`
-// (an empty `replace` removes the whole line that holds `find`).
+// at every place (an empty `replace` removes the line that holds the first `find`).
 struct BrokenCopy {
     const char* file;
     std::string find;
@@ -175,7 +175,8 @@ TEST(TableValidatorTest, CheckNamesFileLineColumnAndRuleOfEachBrokenCopy) {
             auto end = text.find('\n', at + 1);
             text.erase(at, end - at);
         } else {
-            text.replace(at, c.find.size(), c.replace);
+            for (; at != std::string::npos; at = text.find(c.find, at + c.replace.size()))
+                text.replace(at, c.find.size(), c.replace);
         }
         std::ofstream(root / c.file, std::ios::binary) << text;
         std::vector<std::string> problems;
