@@ -92,7 +92,7 @@ TEST_F(RoleModuleTest, ADismissedPigComesBackWithItsRecordAndEmptySlots) {
     Roles().SetShild(4005, 1101);
     Roles().SetRing(4005, 1201);
     Roles().UpgradePower_Extra(4005, 4);  // an extra of its own, not from the items
-    Roles().SetWorkingPlace(4005, 301, RoleState::feeding);
+    Roles().SetWorkingPlace(4005, 181, RoleState::feeding);
     Roles().UsePP(4005, PPData::PPEnum::Trade);
     ASSERT_EQ(Roles().GetRole(4005)->power_Extra, 15 + 4);
 
@@ -112,7 +112,7 @@ TEST_F(RoleModuleTest, ADismissedPigComesBackWithItsRecordAndEmptySlots) {
               (Ids{4, 0, 0, 0}));
     EXPECT_EQ((Ids{back->power, back->intelligence, back->diligent, back->luck}), (Ids{24, 21, 22, 22}));
     EXPECT_EQ(back->pp, 80 - 10);
-    EXPECT_EQ(back->woringPlaceID, 301);
+    EXPECT_EQ(back->woringPlaceID, 181);
     EXPECT_EQ(back->state, RoleState::feeding);
 
     // The same after a reload between leaving and joining again.
@@ -294,9 +294,9 @@ TEST_F(RoleModuleTest, WorkPlacesListAndFreeTheirPigs) {
     Join(4003, 18, 13, 15, 13);
     Roles().SetWorkingPlace(4003, 231, RoleState::fighting);
     Roles().SetWorkingPlace(4001, 231, RoleState::fighting);
-    Roles().SetWorkingPlace(4002, 101, RoleState::planting);
+    Roles().SetWorkingPlace(4002, 121, RoleState::planting);
     EXPECT_EQ(Roles().GetWokringRole(231), (Ids{4001, 4003})) << "in the pigs' order";
-    EXPECT_TRUE(Roles().HaveWorkingRole(101));
+    EXPECT_TRUE(Roles().HaveWorkingRole(121));
     EXPECT_FALSE(Roles().RoleIsIdle(4002));
 
     Roles().FreeWorkingPlace(231);
@@ -304,7 +304,7 @@ TEST_F(RoleModuleTest, WorkPlacesListAndFreeTheirPigs) {
     EXPECT_EQ(Roles().GetWokringRole(0), (Ids{4001, 4003}));
     EXPECT_TRUE(Roles().RoleIsIdle(4001));
     Restart();
-    EXPECT_EQ(Roles().GetRole(4002)->woringPlaceID, 101);
+    EXPECT_EQ(Roles().GetRole(4002)->woringPlaceID, 121);
     EXPECT_EQ(Roles().GetRole(4002)->state, RoleState::planting);
 }
 
@@ -317,7 +317,7 @@ TEST_F(RoleModuleTest, WorkForAPigNotOwnedOrAPlaceThatIsNoSlotIsRefused) {
     EXPECT_TRUE(Roles().RoleIsIdle(4001));
     EXPECT_EQ(Saved("ROLEDIC"), before);
 
-    Roles().SetWorkingPlace(4002, 101, RoleState::planting);
+    Roles().SetWorkingPlace(4002, 121, RoleState::planting);
     EXPECT_TRUE(Logs().Contains(LogLevel::Error, "存工作状态失败"));
     Roles().FreeRole(4002);
     EXPECT_TRUE(Logs().Contains(LogLevel::Error, "释放猪猪失败"));
@@ -334,9 +334,9 @@ TEST_F(RoleModuleTest, IdlePigsComeByAbilityOnceTheGuideIsOverOtherStatesInTheir
     Join(4004, 30, 10, 10, 10);  // 60
     Join(4005, 10, 10, 10, 10);
     Join(4006, 10, 10, 10, 10);
-    Roles().SetWorkingPlace(4006, 101, RoleState::planting);
+    Roles().SetWorkingPlace(4006, 121, RoleState::planting);
     Roles().SetWorkingPlace(4005, 341, RoleState::bookMaking);
-    Roles().SetWorkingPlace(4004, 102, RoleState::planting);
+    Roles().SetWorkingPlace(4004, 122, RoleState::planting);
 
     EXPECT_EQ(Roles().FindAllRole(RoleState::idle), (Ids{4001, 4002, 4003})) << "the guide runs";
     KoroFramework::LogicModule::Instance().logicdict.Set("TU", 39);  // past the guide's last step
