@@ -359,9 +359,9 @@ TEST_F(RoleModuleTest, FreePigsAreTheUnownedRowsUpToThePotential) {
     Join(4002, 17, 21, 12, 20);
     Join(4006, 22, 28, 21, 29);
     EXPECT_EQ(Roles().GetFreeRoles(1), (Ids{4001, 4003, 4004}));
-    EXPECT_EQ(Roles().GetFreeRoles(2), (Ids{4001, 4003, 4004, 4005, 4007}));
+    EXPECT_EQ(Roles().GetFreeRoles(2), (Ids{4001, 4003, 4004, 4005, 4007, 4015, 4016}));
     EXPECT_TRUE(Roles().GetFreeRoles(0).empty());
-    EXPECT_EQ(Roles().GetFreeRoles(5).size(), 12u);
+    EXPECT_EQ(Roles().GetFreeRoles(5).size(), 20u);
 }
 
 // ---- the save ---------------------------------------------------------------------------------
