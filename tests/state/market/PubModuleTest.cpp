@@ -53,7 +53,7 @@ TEST_F(PubModuleTest, EveryCandidateCanBeSeatedTheLastOneToo) {
 }
 
 TEST_F(PubModuleTest, AKindDrawnTwiceIsSeatedOnce) {
-    Own({4001, 4002, 4003, 4004, 4005, 4006});
+    Own({4001, 4002, 4003, 4004, 4005, 4006, 4015, 4016});
     Logs().Clear();
     Pub().UpdatePubRole(2);
     EXPECT_EQ(Pub().FindAllPubRoles(2), Ids{4007});
