@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Error.h"
@@ -14,12 +15,14 @@
 #include "engine/Presenter.h"
 #include "engine/Random.h"
 #include "engine/SceneLoader.h"
+#include "engine/sdl/SdlContactSheet.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "engine/ui/Button.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/GameSettings.h"
 #include "framework/KoroFrameManager.h"
 #include "framework/SaveStore.h"
+#include "framework/SpriteCatalog.h"
 #include "framework/Test.h"
 #include "services/StartUI.h"
 #include "ui/PlotUI.h"
@@ -130,6 +133,26 @@ class WindowPauses {
     bool paused_ = false;
 };
 
+// The contact sheet of every sprite the content names; nothing is started or saved.
+int WriteGallery(const std::filesystem::path& assets_root, const std::string& font,
+                 const std::filesystem::path& out) {
+    engine::Engine engine;
+    engine.SetAssetRoot(assets_root);
+    engine::Assets& assets = engine.Subsystem<engine::Assets>();
+    std::vector<std::string> sprites;
+    for (const SpriteCatalog::Entry& entry : SpriteCatalog::Collect(assets))
+        sprites.push_back(entry.path);
+    int missing = 0;
+    std::string why;
+    if (!engine::SdlContactSheet::Write(sprites, assets, font, out, &missing, &why)) {
+        std::fprintf(stderr, "snoutfield: %s\n", why.c_str());
+        return 1;
+    }
+    std::printf("contact sheet %s: %zu sprites, %d without a picture\n", out.string().c_str(), sprites.size(),
+                missing);
+    return 0;
+}
+
 }  // namespace
 
 bool ParseArguments(int argc, char** argv, LaunchOptions& options, std::string& error) {
@@ -157,6 +180,10 @@ bool ParseArguments(int argc, char** argv, LaunchOptions& options, std::string& 
             const char* v = value("a folder");
             if (!v) return false;
             options.data = v;
+        } else if (arg == "--gallery") {
+            const char* v = value("a file name");
+            if (!v) return false;
+            options.gallery = v;
         } else if (arg == "--screenshot") {
             const char* v = value("a file name");
             if (!v) return false;
@@ -198,6 +225,7 @@ int Launch(const LaunchOptions& options) {
             return 2;
         }
     }
+    if (options.gallery) return WriteGallery(assets, settings.GetString("font"), *options.gallery);
     std::filesystem::path data = options.data ? *options.data : engine::Settings::DefaultDataFolder();
     if (std::string why = PrepareDataFolder(data); !why.empty()) {
         std::fprintf(stderr, "snoutfield: %s\n", why.c_str());

@@ -10,6 +10,7 @@ struct LaunchOptions {
     std::optional<double> seconds;              // stop after this much game time
     std::optional<std::filesystem::path> data;  // data folder instead of the default
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> gallery;  // write the contact sheet of every sprite and stop
     std::filesystem::path executable_dir;
 };
 

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SvgHeader.h"
 
 namespace engine {
 
@@ -114,20 +116,43 @@ const TemplateJson* Assets::ReadJson(std::string_view relative) {
     }
 }
 
-std::string Assets::SpriteFile(std::string_view sprite_path) {
-    std::string file = "sprites/" + std::string(sprite_path);
-    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0) file += ".png";
-    return file;
-}
-
-std::optional<Vec2> Assets::SpriteSize(std::string_view sprite_path) {
-    if (sprite_path.empty()) return std::nullopt;
-    if (auto it = sprite_sizes_.find(sprite_path); it != sprite_sizes_.end()) return it->second;
-    std::optional<Vec2> size;
-    if (auto file = Locate(SpriteFile(sprite_path), false)) {
+const Assets::SpriteInfo& Assets::Sprite(std::string_view sprite_path) {
+    if (auto it = sprites_.find(sprite_path); it != sprites_.end()) return it->second;
+    SpriteInfo info;
+    const std::string base = "sprites/" + std::string(sprite_path);
+    auto ends = [&](const char* tail) {
+        return base.size() > 4 && base.compare(base.size() - 4, 4, tail) == 0;
+    };
+    std::vector<std::string> candidates;
+    if (ends(".svg") || ends(".png"))
+        candidates = {base};
+    else
+        candidates = {base + ".svg", base + ".png"};
+    std::optional<std::filesystem::path> found;
+    for (const std::string& file : candidates) {
+        if (sprite_path.empty()) break;
+        if ((found = Locate(file, false))) {
+            info.file = file;
+            break;
+        }
+        if (!IsSafePath(file)) break;  // refused (and logged) once, not once per candidate
+    }
+    if (found && IsSvg(*info.file)) {
+        std::ifstream in(*found, std::ios::binary);
+        // Read at most one byte past the limit: enough to refuse a file that is too long.
+        std::string text(SvgHeader::kMaxBytes + 1, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        std::string why;
+        info.size = SvgHeader::DeclaredSize(text, &why);
+        if (!info.size) {
+            Log::Error("sprite " + std::string(sprite_path) + ": " + *info.file + " cannot be used: " + why);
+            info.file.reset();
+        }
+    } else if (found) {
         // PNG: 8-byte signature, then the IHDR chunk whose data starts with the big-endian
         // width and height.
-        std::ifstream in(*file, std::ios::binary);
+        std::ifstream in(*found, std::ios::binary);
         unsigned char head[24] = {};
         static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
         if (in.read(reinterpret_cast<char*>(head), sizeof head) &&
@@ -137,19 +162,26 @@ std::optional<Vec2> Assets::SpriteSize(std::string_view sprite_path) {
                 return (std::uint32_t(head[at]) << 24) | (std::uint32_t(head[at + 1]) << 16) |
                        (std::uint32_t(head[at + 2]) << 8) | std::uint32_t(head[at + 3]);
             };
-            size = Vec2{static_cast<float>(be(16)), static_cast<float>(be(20))};
+            info.size = Vec2{static_cast<float>(be(16)), static_cast<float>(be(20))};
         } else {
             Log::Error("sprite " + std::string(sprite_path) + " is not a PNG file");
         }
     }
-    sprite_sizes_.emplace(std::string(sprite_path), size);
-    return size;
+    return sprites_.emplace(std::string(sprite_path), std::move(info)).first->second;
+}
+
+std::optional<std::string> Assets::SpriteFile(std::string_view sprite_path) {
+    return Sprite(sprite_path).file;
+}
+
+std::optional<Vec2> Assets::SpriteSize(std::string_view sprite_path) {
+    return Sprite(sprite_path).size;
 }
 
 void Assets::Clear() {
     texts_.clear();
     json_.clear();
-    sprite_sizes_.clear();
+    sprites_.clear();
     reported_.clear();
 }
 

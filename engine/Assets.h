@@ -48,10 +48,17 @@ class Assets {
     // A JSON asset, parsed once; nothing when it is missing or not valid JSON (logged).
     const TemplateJson* ReadJson(std::string_view relative);
 
-    // The file of a sprite: "sprites/<path>.png" (a path that already ends in ".png" is kept).
-    static std::string SpriteFile(std::string_view sprite_path);
-    // The pixel size of a sprite's PNG; nothing when there is no such file or it is no PNG.
-    // Missing sprites are not logged: the presenter draws a placeholder for them.
+    // The picture of a sprite path P: "sprites/P.svg" when that file exists, else
+    // "sprites/P.png" (a path that already ends in ".svg" or ".png" names its file). Nothing
+    // when neither exists; a missing picture is not logged here (the presenter draws a
+    // placeholder and says so once), a refused path is.
+    std::optional<std::string> SpriteFile(std::string_view sprite_path);
+    static bool IsSvg(std::string_view file) {
+        return file.size() >= 4 && file.substr(file.size() - 4) == ".svg";
+    }
+    // The size of a sprite's picture in pixels: a PNG's from its header, an SVG's as it declares
+    // it (engine::SvgHeader). Nothing when there is no picture, or it is neither a readable PNG
+    // nor an acceptable SVG (logged once, with the file and the reason).
     std::optional<Vec2> SpriteSize(std::string_view sprite_path);
 
     // Forgets every cached read (after the files changed on disk).
@@ -63,7 +70,13 @@ class Assets {
     Engine& engine_;
     std::map<std::string, std::shared_ptr<std::string>, std::less<>> texts_;
     std::map<std::string, std::shared_ptr<TemplateJson>, std::less<>> json_;
-    std::map<std::string, std::optional<Vec2>, std::less<>> sprite_sizes_;
+    struct SpriteInfo {
+        std::optional<std::string> file;
+        std::optional<Vec2> size;
+    };
+    const SpriteInfo& Sprite(std::string_view sprite_path);
+
+    std::map<std::string, SpriteInfo, std::less<>> sprites_;
     std::set<std::string, std::less<>> reported_;
 };
 

@@ -18,7 +18,7 @@ class SpriteRenderer : public Component {
     ~SpriteRenderer() override;
 
     // Template fields.
-    std::string sprite;  // asset path: "sprites/<path>.png"
+    std::string sprite;  // asset path: "sprites/<path>.svg" or ".png"
     Color color;
     bool flip_x = false;
     bool flip_y = false;

@@ -186,7 +186,7 @@ std::shared_ptr<const CacheModule::Template> CacheModule::FindTemplate(const std
 
 std::shared_ptr<const CacheModule::Sprite> CacheModule::FindSprite(const std::string& path) {
     if (path.empty() || !Safe(path)) return nullptr;
-    // Only a PNG file counts; its header gives the size (a file that is no PNG is logged).
+    // Only a picture counts: an SVG, or a PNG; it gives the size (a broken one is logged).
     std::optional<engine::Vec2> size = engine::Assets::Current().SpriteSize(path);
     if (!size) return nullptr;
     auto sprite = std::make_shared<Sprite>(path);
@@ -280,9 +280,11 @@ std::vector<std::shared_ptr<const CacheModule::Sprite>> CacheModule::FindSheet(c
         for (auto it = std::filesystem::directory_iterator(*dir, ec);
              !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
             const std::filesystem::path& p = it->path();
-            if (p.extension() == ".png") names.push_back(p.stem().string());
+            if (p.extension() == ".png" || p.extension() == ".svg") names.push_back(p.stem().string());
         }
+        // A name with both an SVG and a PNG is one sprite (drawn from the SVG).
         std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
         for (const std::string& name : names) {
             const std::string path = sheet + "/" + name;
             if (listed.count(path)) continue;

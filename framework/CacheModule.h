@@ -22,7 +22,7 @@ namespace KoroFramework {
 //
 // The kinds of asset, each found by its path P under the asset root:
 //   Template    an object template, "templates/P.json";
-//   Sprite      a picture, "sprites/P.png", or a sprite of a sprite sheet (below);
+//   Sprite      a picture, "sprites/P.svg" or "sprites/P.png", or a sprite of a sprite sheet (below);
 //   Clip        a sound clip, "audio/P.wav" (P may end in ".wav" or ".ogg");
 //   Controller  an animator controller, "controllers/P.json";
 //   Material    how pictures are drawn, "materials/P.json": {"grayscale": true}.
@@ -30,9 +30,9 @@ namespace KoroFramework {
 // Sprite sheets. A sheet S groups sprites that are named "S/<name>". Its sprites are:
 //   - those listed in "sprites/S.json":
 //       {"sprites": [{"name": "UI_1012_0"}, {"name": "UI_1012_1", "size": [96, 64]}]}
-//     A listed sprite is drawn from "sprites/S/<name>.png" when that file exists, otherwise as
+//     A listed sprite is drawn from "sprites/S/<name>.svg" or ".png" when one exists, otherwise as
 //     the presenter's placeholder; "size" (optional) is its size in pixels when it has no file.
-//   - and every "sprites/S/<name>.png" in the folder S itself.
+//   - and every "sprites/S/<name>.svg" and ".png" in the folder S itself.
 // A faulty sheet file is logged with its file and the entry at fault, and gives no sprites.
 //
 // A module of the registry: made on the first read of Instance, ended by a game reload.

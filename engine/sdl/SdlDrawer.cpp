@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -72,7 +74,8 @@ SdlDrawer::~SdlDrawer() {
 
 std::string SdlDrawer::PlaceholderLabel(const std::string& sprite_path) {
     std::string name = sprite_path.substr(sprite_path.find_last_of('/') + 1);
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
+    if (name.size() > 4 && (name.compare(name.size() - 4, 4, ".png") == 0 || Assets::IsSvg(name)))
+        name.resize(name.size() - 4);
     // At most 10 characters, cut at a character boundary.
     std::size_t chars = 0, cut = name.size();
     for (std::size_t i = 0; i < name.size(); ++i)
@@ -122,13 +125,24 @@ Uint8 Luminance(Uint8 r, Uint8 g, Uint8 b) {
     return static_cast<Uint8>((299 * r + 587 * g + 114 * b + 500) / 1000);
 }
 
-// A texture of the picture's file in shades of grey; null when the file does not load.
-SDL_Texture* LoadGrayTexture(SDL_Renderer* renderer, const std::string& file) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
+// The picture's pixels in 32-bit RGBA: a PNG as it is, an SVG rasterised to fit w x h.
+SDL_Surface* LoadSurface(const std::string& file, bool svg, int w, int h) {
+    SDL_Surface* raw = nullptr;
+    if (svg) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+            raw = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+        }
+    } else {
+        raw = IMG_Load(file.c_str());
+    }
     if (!raw) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(raw);
-    if (!rgba) return nullptr;
+    return rgba;
+}
+
+void MakeGray(SDL_Surface* rgba) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
@@ -138,31 +152,87 @@ SDL_Texture* LoadGrayTexture(SDL_Renderer* renderer, const std::string& file) {
         }
     }
     SDL_UnlockSurface(rgba);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
-    SDL_FreeSurface(rgba);
-    return texture;
 }
 
 }  // namespace
 
-const SdlDrawer::Picture& SdlDrawer::Find(const std::string& sprite_path, bool grayscale, Assets& assets) {
-    const std::string key = grayscale ? sprite_path + "\n(grey)" : sprite_path;
-    if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
-    Picture picture;
-    std::string file = Assets::SpriteFile(sprite_path);
-    // A missing picture is no fault here: the placeholder stands in for it. A refused path is
-    // logged by the asset lookup (once, as the answer is kept).
-    if (assets.Exists(file)) {
-        if (auto path = assets.Resolve(file)) {
-            picture.texture = grayscale ? LoadGrayTexture(renderer_, path->string())
-                                        : IMG_LoadTexture(renderer_, path->string().c_str());
-            if (!picture.texture)
-                Log::Error("sprite " + sprite_path + " cannot be loaded: " + IMG_GetError());
-            else
-                SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-        }
+int SdlDrawer::RasterSide(float drawn) {
+    if (!(drawn >= 1)) return 1;
+    if (drawn >= 4096) return 4096;
+    int side = static_cast<int>(std::ceil(drawn));
+    int step = 8;
+    if (side > 64) {
+        int power = 64;
+        while (power * 2 <= side)
+            power *= 2;
+        step = power / 8;
     }
-    return pictures_[key] = picture;
+    return std::min(4096, (side + step - 1) / step * step);
+}
+
+void SdlDrawer::Evict(std::size_t incoming) {
+    while (!use_order_.empty() && cached_bytes_ + incoming > kCacheBytes) {
+        auto it = pictures_.find(use_order_.back());
+        use_order_.pop_back();
+        if (it == pictures_.end()) continue;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        cached_bytes_ -= it->second.bytes;
+        pictures_.erase(it);
+    }
+}
+
+SDL_Texture* SdlDrawer::Load(const std::string& sprite_path, const std::string& file, bool svg, int w, int h,
+                             bool grayscale, Assets& assets) {
+    std::optional<std::filesystem::path> path = assets.Resolve(file);
+    if (!path) return nullptr;  // a refused path is logged by the lookup
+    SDL_Surface* surface = LoadSurface(path->string(), svg, w, h);
+    if (svg) ++rasterised_;
+    if (!surface) {
+        if (failed_.insert(sprite_path).second)
+            Log::Error("sprite " + sprite_path + ": " + file + " cannot be " + (svg ? "drawn" : "loaded") +
+                       ": " + IMG_GetError() + "; drawn as a placeholder");
+        return nullptr;
+    }
+    if (grayscale) MakeGray(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* SdlDrawer::Find(const DrawItem& item, Assets& assets) {
+    const std::string& sprite_path = item.sprite;
+    std::optional<std::string> file = assets.SpriteFile(sprite_path);
+    if (!file) {
+        if (failed_.insert(sprite_path).second)
+            Log::Warning("sprite " + sprite_path + " has no picture (sprites/" + sprite_path +
+                         ".svg or .png); drawn as a placeholder");
+        return nullptr;
+    }
+    const bool svg = Assets::IsSvg(*file);
+    int w = 0, h = 0;
+    std::string key = sprite_path + (item.grayscale ? "\n(grey)" : "\n");
+    if (svg) {
+        w = RasterSide(item.size.x);
+        h = RasterSide(item.size.y);
+        key += std::to_string(w) + "x" + std::to_string(h);
+    }
+    if (auto it = pictures_.find(key); it != pictures_.end()) {
+        use_order_.splice(use_order_.begin(), use_order_, it->second.used);
+        return it->second.texture;
+    }
+    Picture picture;
+    picture.texture = Load(sprite_path, *file, svg, w, h, item.grayscale, assets);
+    if (picture.texture) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(picture.texture, nullptr, nullptr, &tw, &th);
+        picture.bytes = static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4;
+    }
+    Evict(picture.bytes);
+    use_order_.push_front(key);
+    picture.used = use_order_.begin();
+    cached_bytes_ += picture.bytes;
+    return pictures_.emplace(std::move(key), picture).first->second.texture;
 }
 
 void SdlDrawer::Draw(const DrawList& list, Assets& assets) {
@@ -193,13 +263,12 @@ void SdlDrawer::DrawSprite(const DrawItem& item, Assets& assets) {
     if (item.color.a <= 0) return;
     // A picture without a sprite is a plain panel of its colour.
     if (item.sprite.empty()) return DrawRect(item);
-    const Picture& picture = Find(item.sprite, item.grayscale, assets);
-    if (!picture.texture) return DrawPlaceholder(item);
-    SDL_SetTextureColorMod(picture.texture, Channel(item.color.r), Channel(item.color.g),
-                           Channel(item.color.b));
-    SDL_SetTextureAlphaMod(picture.texture, Channel(item.color.a));
+    SDL_Texture* texture = Find(item, assets);
+    if (!texture) return DrawPlaceholder(item);
+    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
     SDL_FRect dst{item.position.x, item.position.y, item.size.x, item.size.y};
-    SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &dst, item.rotation, nullptr,
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.rotation, nullptr,
                       item.flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 

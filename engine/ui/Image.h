@@ -7,7 +7,7 @@
 namespace engine {
 
 // A picture: a sprite asset path drawn with the graphic's tint and opacity over its rectangle
-// ("sprites/<sprite>.png"; the presenter draws a placeholder where no file exists). An image
+// ("sprites/<sprite>.svg" or ".png"; the presenter draws a placeholder where none exists). An image
 // without a sprite draws a plain rectangle of its colour.
 class Image : public Graphic {
   public:
