@@ -156,6 +156,23 @@ TEST_F(CacheModuleTest, ASpriteOfASheetBringsEverySpriteOfTheSheetIntoTheCache) 
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 1) << ErrorText();
 }
 
+TEST_F(CacheModuleTest, SvgPicturesCountAsSpritesAlsoInASheetFolder) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="24"></svg>)";
+    Write("sprites/icons/coin.svg", svg);
+    Write("sprites/Textures/tool/starsword.svg", svg);
+    Write("sprites/Textures/tool/shield.svg", svg);
+    Write("sprites/Textures/tool/shield.png", Png(5, 6));  // the SVG of the same name is drawn
+
+    auto coin = Cache().Load<CacheModule::Sprite>("icons/coin");
+    ASSERT_TRUE(coin) << ErrorText();
+    EXPECT_EQ(coin->size, (engine::Vec2{48, 24}));
+    auto sheet = CacheModule::FindSheet("Textures/tool");
+    ASSERT_EQ(sheet.size(), 2u) << "one sprite per name";
+    EXPECT_EQ(sheet[0]->path, "Textures/tool/shield");
+    EXPECT_EQ(sheet[0]->size, (engine::Vec2{48, 24}));
+    EXPECT_EQ(sheet[1]->path, "Textures/tool/starsword");
+}
+
 TEST_F(CacheModuleTest, LoadSpriteReadsASheetOnlyWhenItsEntryIsMissing) {
     Write("sprites/Textures/scenes.json", R"({"sprites": [{"name": "statuary_0"}, {"name": "statuary_1"}]})");
     EXPECT_FALSE(Cache().LoadSprite(""));
