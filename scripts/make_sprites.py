@@ -330,8 +330,10 @@ def weapon_shape(p, kind, color):
               line(30, 64, 104, 64, WOOD, p.line * 1.2), poly([(104, 56), (118, 64), (104, 72)], STONE, s))
         p.gradient = color
     elif kind == "axe":
-        p.add(rect(58, 22, 12, 94, WOOD, s, 5), path("M66 22 Q104 16 110 46 Q104 72 66 62 Z", p.fill(color), s),
-              shine(84, 32, 8, 4))
+        # A diagonal handle with a wedge of a blade whose edge curves outwards.
+        p.add(group([rect(58, 18, 12, 100, WOOD, s, 5),
+                     path("M68 26 L94 14 Q112 40 94 68 L68 56 Z", p.fill(color), s),
+                     line(92, 22, 92, 60, light(color, 0.6), p.line * 0.7)], "rotate(-25 64 64)"))
     elif kind == "club":
         p.add(path("M56 118 L50 60 Q44 14 70 12 Q96 14 84 60 L72 118 Z", p.fill(color), s), shine(62, 28, 6, 8))
     elif kind == "spear":
@@ -389,7 +391,7 @@ WEAPON_WORDS = [("弓", "bow"), ("弩", "bow"), ("弹弓", "sling"), ("剑", "sw
                 ("枪", "spear"), ("棒", "club"), ("盾", "shield"), ("锄", "hoe"), ("网", "net"), ("竿", "rod"),
                 ("算盘", "abacus"), ("镐", "pickaxe"), ("桶", "bucket"), ("笔", "quill"), ("锤", "hammer"),
                 ("勺", "ladle"), ("放大镜", "magnifier"), ("书", "book")]
-MATERIAL_WORDS = [("木", WOOD), ("铁", "#9aa5b1"), ("铜", "#d98a4f"), ("银", "#dfe6ec"), ("金", GOLD),
+MATERIAL_WORDS = [("伐木", "#c9d1d9"), ("木", WOOD), ("铁", "#9aa5b1"), ("铜", "#d98a4f"), ("银", "#dfe6ec"), ("金", GOLD),
                   ("神圣", "#fff1a8"), ("精灵", GRASS), ("星辰", "#a6b8ff"), ("龙", RED)]
 
 
@@ -793,9 +795,10 @@ def pig_body(view, step=0, pose="walk", frame=0, outfit=None, body=PIG, prop=Non
             p.add(path("M30 %g q5 4 10 0" % (hy - 4), "none", p.stroke(sw * 0.8)))
         else:
             p.add(circle(34, hy - 5, 3.5, OUTLINE), circle(33, hy - 6, 1.2, WHITE))
-        p.add(circle(58, cy + 4, 8, limb, s))
+        # The front hand, under the snout, holds what the pig works with.
+        p.add(circle(30, cy + 10, 8, limb, s))
         if prop:
-            p.add(prop_shape(prop, 46, cy - 6, sw, frame))
+            p.add(prop_shape(prop, 18, cy + 6, sw, frame))
     if pose == "swim":
         p.add(path("M4 100 Q20 92 36 100 T68 100 T100 100 T124 100 L124 124 Q64 132 4 124 Z", WATER, 'fill-opacity="0.9" ' + s))
     if pose == "trip":

@@ -65,7 +65,8 @@ void FillRoundedBox(SDL_Renderer* renderer, SDL_FPoint centre, float w, float h,
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlText& text) : renderer_(renderer), text_(text) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlText& text, std::size_t cache_bytes)
+    : renderer_(renderer), text_(text), cache_bytes_(cache_bytes) {}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [path, picture] : pictures_)
@@ -171,7 +172,7 @@ int SdlDrawer::RasterSide(float drawn) {
 }
 
 void SdlDrawer::Evict(std::size_t incoming) {
-    while (!use_order_.empty() && cached_bytes_ + incoming > kCacheBytes) {
+    while (!use_order_.empty() && cached_bytes_ + incoming > cache_bytes_) {
         auto it = pictures_.find(use_order_.back());
         use_order_.pop_back();
         if (it == pictures_.end()) continue;

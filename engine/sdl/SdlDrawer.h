@@ -19,7 +19,8 @@ class SdlText;
 // with a short label from the path), filled rectangles, and texts.
 class SdlDrawer {
   public:
-    SdlDrawer(SDL_Renderer* renderer, SdlText& text);
+    // `cache_bytes`: the bound of the picture cache, in bytes of pixels.
+    SdlDrawer(SDL_Renderer* renderer, SdlText& text, std::size_t cache_bytes = kCacheBytes);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -59,6 +60,7 @@ class SdlDrawer {
     SdlText& text_;
     std::unordered_map<std::string, Picture> pictures_;
     std::list<std::string> use_order_;
+    std::size_t cache_bytes_;
     std::size_t cached_bytes_ = 0;
     std::size_t rasterised_ = 0;
     std::set<std::string> failed_;  // sprite paths whose picture was reported as unusable or missing

@@ -108,6 +108,25 @@ TEST_F(SvgPicturesTest, AnSvgIsDrawnAtItsDrawnSizeAndRasterisedOncePerSize) {
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0) << ErrorText();
 }
 
+TEST_F(SvgPicturesTest, TheCacheKeepsItsBoundByDroppingTheLeastRecentlyDrawn) {
+    // Room for two pictures of 64 x 64 (16 KiB each), not three.
+    drawer_ = std::make_unique<engine::SdlDrawer>(renderer_, *text_, 40000);
+    for (const char* name : {"a", "b", "c"})
+        Write(std::string("sprites/test/") + name + ".svg", Square("#ff0000"));
+    Draw("test/a", 0, 0, 64, 64);
+    Draw("test/b", 0, 0, 64, 64);
+    Draw("test/a", 0, 0, 64, 64);  // a is now the more recent
+    Draw("test/c", 0, 0, 64, 64);  // drops b
+    EXPECT_EQ(drawer_->CachedPictures(), 2u);
+    EXPECT_LE(drawer_->CachedBytes(), 40000u);
+    EXPECT_EQ(drawer_->Rasterised(), 3u);
+    Draw("test/a", 0, 0, 64, 64);
+    EXPECT_EQ(drawer_->Rasterised(), 3u) << "a stayed";
+    Draw("test/b", 0, 0, 64, 64);
+    EXPECT_EQ(drawer_->Rasterised(), 4u) << "b was dropped and is rasterised again";
+    EXPECT_EQ(Pixel(30, 30), kRed);
+}
+
 TEST_F(SvgPicturesTest, AnSvgIsPreferredToAPngOfTheSamePath) {
     Write("sprites/test/both.svg", Square("#ff0000", 32, 16));
     SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
