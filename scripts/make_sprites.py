@@ -1060,18 +1060,25 @@ def logos():
           ellipse(256, 262, 74, 54, SNOUT, s), ellipse(230, 262, 13, 22, OUTLINE), ellipse(282, 262, 13, 22, OUTLINE),
           shine(176, 160, 40, 22))
     out["logo/engine"] = e
-    # The start window's background: a morning over the pig village.
+    # The start window's background: a morning over the pig village; the loading screen's keeps
+    # the lowest band free for its tips.
+    out["ui/start/background"] = village(((140, 1400, 2.6, "down", False), (640, 1500, 2.2, "left", False),
+                                          (800, 1250, 1.6, "left", True)))
+    out["ui/loading/background"] = village(((120, 1160, 2.0, "down", False), (700, 1220, 1.8, "left", True)))
+    return out
+
+
+def village(pigs):
     bg = landscape(1080, 1920, 0.56)
     for x, y, sc, roof in ((90, 880, 2.2, RED), (720, 860, 2.4, BLUE), (420, 930, 1.8, YELLOW)):
         bg.add(placed(building_icon("house", roof), x, y, sc))
-    for x, y, sc, view, mirror in ((140, 1400, 2.6, "down", False), (640, 1500, 2.2, "left", False), (800, 1250, 1.6, "left", True)):
+    for x, y, sc, view, mirror in pigs:
         pig = pig_body(view, 1, "walk")
         pig.gradient = PIG
         if mirror:
             pig = mirrored(pig)
         bg.add(placed(pig, x, y, sc))
-    out["ui/start/background"] = bg
-    return out
+    return bg
 
 
 STORY = {

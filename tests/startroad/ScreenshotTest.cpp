@@ -71,6 +71,8 @@ TEST_F(ScreenshotTest, TheStartWindowAndTheLoadingScreenAreDrawn) {
     ASSERT_TRUE(window_->SaveScreenshot(loading));
     EXPECT_GT(std::filesystem::file_size(loading), 0u);
     EXPECT_GE(Colours(loading), 2u);
+    EXPECT_FALSE(Logs().Contains(engine::LogLevel::Warning, "has no picture"))
+        << "drawn pictures, no placeholders";
 }
 
 // A window of the content set opened through FRAME_ADD shows its texts in the chosen language.
