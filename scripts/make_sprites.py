@@ -15,6 +15,9 @@ the speech bubble, the window kit, the logos and the start and story pictures ar
 hand, as shapes in code. The output is the same on every run, so the committed files change only
 when this script or the tables do. Python standard library only.
 
+It lists what it wrote in assets/sprites/generated.txt and deletes, on the next run, the pictures
+of that list it no longer draws; files it did not write are never touched.
+
 The sets of pictures that no table or template names yet (window kit, pig frames, marks, bubble,
 visitors, animal frames, the fixed paths of the panels) are listed in assets/sprites/sets.json,
 which the contact sheet and the picture test read.
@@ -1547,6 +1550,14 @@ def main():
         print("\n".join(sorted(pictures)))
         return 0
     sprites = ASSETS / "sprites"
+    # The pictures this script wrote last time: those it no longer draws (a row renumbered or
+    # removed) are deleted, and no other file is touched.
+    made = sprites / "generated.txt"
+    before = set(made.read_text(encoding="utf-8").split()) if made.exists() else set()
+    for key in sorted(before - set(pictures)):
+        stale = sprites / (key + ".svg")
+        if ".." not in key.split("/") and stale.is_file():
+            stale.unlink()
     for key, pic in sorted(pictures.items()):
         if not key or key.startswith("/") or ".." in key.split("/") or "\\" in key:
             raise SystemExit("make_sprites: refusing the sprite path %r" % key)
@@ -1558,6 +1569,7 @@ def main():
     # The story pictures and the map grounds are named by their templates already.
     manifest = {"sets": {name: sorted(pics) for name, pics in named.items() if name not in ("story", "maps")}}
     (sprites / "sets.json").write_text(json.dumps(manifest, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    made.write_text("".join(key + "\n" for key in sorted(pictures)), encoding="utf-8")
     print("make_sprites: %d pictures under %s" % (len(pictures), sprites), file=sys.stderr)
     return 0
 
