@@ -530,7 +530,22 @@ def building_icon(kind, roof=None):
     p.add(rect(26, 58, 76, 56, p.fill(CREAM), s, 6), path("M14 62 L64 18 L114 62 Z", roof, s),
           rect(54, 82, 20, 32, WOOD, s, 4), rect(34, 70, 14, 14, light(SKY, 0.2), s, 3), rect(80, 70, 14, 14, light(SKY, 0.2), s, 3),
           shine(40, 44, 8, 4))
+    # A sign on the roof tells the buildings apart: what is made or done inside.
+    sign = BUILDING_SIGNS.get(kind)
+    if sign:
+        p.add(circle(64, 46, 15, PANEL, p.stroke(p.line * 0.7)), placed(sign(), 50, 32, 0.22))
     return p
+
+
+BUILDING_SIGNS = {
+    "pub": lambda: coffee_icon(1), "market": lambda: coin(Pic()), "smithy": lambda: weapon_shape(Pic(), "hammer", "#c9d1d9"),
+    "school": lambda: book(Pic(), BLUE, 1), "technology": lambda: badge_icon("丰收", GREEN, False),
+    "warTechnology": lambda: weapon_shape(Pic(), "sword", "#c9d1d9"), "restaurant": lambda: dish_icon("汤"),
+    "visitorCenter": lambda: pig_head(Pic()), "fryTechnology": lambda: fish(Pic(), WATER),
+    "seedTechnology": lambda: produce(Pic(), "sheaf", GOLD), "tradeScene": lambda: gem(Pic()),
+    "king": lambda: Pic().add(crown(64, 90, 90, GOLD)), "fertilizer": lambda: Pic().add(leaf(40, 110, 80, GRASS, "")),
+    "fodder": lambda: produce(Pic(), "sheaf", GRASS), "fightHouse": lambda: weapon_shape(Pic(), "shield", "#c9d1d9"),
+}
 
 
 DECORATION_SHAPES = [("花", "flowers"), ("栅栏", "fence"), ("灯笼", "lantern"), ("喷泉", "fountain"), ("许愿", "fountain"),
@@ -1449,8 +1464,8 @@ def families():
         for k in range(level):
             pic.add(star(30 + k * 17, 112, 7, GOLD, pic.stroke(pic.line * 0.5)))
         out[r["Picture"]] = pic
-    for r in rows("FertilizerMonsterData"):
-        n = (gi(r, "Level", 1) - 1) % 10
+    for index, r in enumerate(rows("FertilizerMonsterData")):
+        n = index % 10
         color = [SOIL, GRASS, "#f3e3c3", ORANGE, "#6a8a4a", PIG, SOIL_DARK, PURPLE, DIAMOND, GOLD][n]
         ears = ["none", "leaf", "cap", "leaf", "round", "leaf", "round", "none", "leaf", "leaf"][n]
         out[r["Picture"]] = creature(Pic(), color, "cute", ears)
