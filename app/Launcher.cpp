@@ -140,8 +140,11 @@ int WriteGallery(const std::filesystem::path& assets_root, const std::string& fo
     engine.SetAssetRoot(assets_root);
     engine::Assets& assets = engine.Subsystem<engine::Assets>();
     std::vector<std::string> sprites;
-    for (const SpriteCatalog::Entry& entry : SpriteCatalog::Collect(assets))
+    for (const SpriteCatalog::Entry& entry : SpriteCatalog::Collect(assets)) {
         sprites.push_back(entry.path);
+        if (!assets.SpriteFile(entry.path))
+            std::printf("no picture: %s (named by %s)\n", entry.path.c_str(), entry.source.c_str());
+    }
     int missing = 0;
     std::string why;
     if (!engine::SdlContactSheet::Write(sprites, assets, font, out, &missing, &why)) {

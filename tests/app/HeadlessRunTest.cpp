@@ -69,4 +69,20 @@ TEST_F(HeadlessRunTest, BadStartsStopWithAMessageNamingWhatAndWhere) {
     EXPECT_NE(r.output.find("/nonexistent/assets"), std::string::npos) << r.output;
 }
 
+TEST_F(HeadlessRunTest, TheGalleryDrawsEverySpriteOfTheContentAndStartsNothing) {
+    const auto sheet = DataDir() / "gallery.png";
+    RunResult r = Run("--gallery '" + sheet.string() + "'");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find(" without a picture"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(", 0 without a picture"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("no picture:"), std::string::npos) << r.output;
+    ASSERT_TRUE(std::filesystem::exists(sheet));
+    EXPECT_GT(std::filesystem::file_size(sheet), 100000u);
+    EXPECT_EQ(r.output.find("snoutfield starting"), std::string::npos) << "no game is started";
+
+    r = Run("--gallery");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("--gallery needs a file name"), std::string::npos) << r.output;
+}
+
 }  // namespace
