@@ -424,7 +424,8 @@ def dish_icon(name):
     s = p.stroke()
     kinds = [("汤", ("bowl", "#f3c15a")), ("沙拉", ("plate", GRASS)), ("土豆", ("plate", "#d9a85c")),
              ("面包", ("plate", "#e0a35a")), ("鱼", ("fish", "#f0a36a")), ("派", ("pie", "#e88a5a")),
-             ("饼", ("pie", ORANGE)), ("果酱", ("jar", ORANGE)), ("冰沙", ("cup", "#f7a8b8")), ("饭团", ("rice", WHITE))]
+             ("饼", ("pie", ORANGE)), ("果酱", ("jar", ORANGE)), ("冰沙", ("cup", "#f7a8b8")), ("饭团", ("rice", WHITE)),
+             ("蛋糕", ("pie", PIG)), ("羹", ("bowl", "#ff8a5c")), ("寿司", ("rice", WHITE))]
     kind, color = word_pick(name, kinds, ("plate", hue_color(name)))
     if kind == "bowl":
         p.add(path("M16 58 Q18 112 64 112 Q110 112 112 58 Z", p.fill(WHITE), s), ellipse(64, 58, 48, 12, color, s),
@@ -1307,7 +1308,7 @@ FISH_WORDS = [("鲫", "#b8c4a0"), ("鲤", ORANGE), ("草鱼", "#9fbf7a"), ("鳜"
 WOOD_WORDS = [("松", "#d8a56a"), ("桦", "#efe0c0"), ("橡", WOOD), ("红", "#b8563a"), ("乌", "#5a4a48")]
 ORE_WORDS = [("铜", "#d98a4f"), ("铁", "#9aa5b1"), ("银", "#dfe6ec"), ("金", GOLD), ("秘银", "#7fe0d0"), ("水晶", DIAMOND)]
 OTHER_WORDS = [("花", "flowers"), ("蜂蜜", "honey"), ("毛线", "yarn"), ("蛋糕", "cake"), ("铃铛", "bell"), ("橡果", "acorn"),
-               ("徽章", "badge"), ("鱼籽", "roe"), ("券", "ticket"), ("粪", "manure"), ("草", "grass")]
+               ("徽章", "badge"), ("鱼籽", "roe"), ("券", "ticket"), ("粪", "manure"), ("草", "grass"), ("锄", "hoe")]
 
 
 def other_item(name, item_id):
@@ -1317,6 +1318,8 @@ def other_item(name, item_id):
     s = p.stroke()
     if kind == "flowers":
         return decoration_icon("花")
+    if kind == "hoe":
+        return weapon_shape(p, "hoe", "#c9d1d9")
     if kind == "honey":
         p.add(rect(28, 40, 72, 74, p.fill(GOLD), s, 20), rect(32, 24, 64, 20, WOOD, s, 6),
               path("M40 44 Q44 66 52 62 Q56 74 62 56", "none", pen(light(GOLD, 0.5), 6)))
@@ -1506,7 +1509,8 @@ def families():
     for r in rows("DecorationData"):
         out[r["PicPath"]] = decoration_icon(r["Name"])
     for r in rows("KingData"):
-        color = word_pick(r["KingName"], [("森林", GRASS), ("沙漠", SAND), ("雪", "#eef6ff"), ("火", RED)], hue_color(r["KingID"]))
+        color = word_pick(r["KingName"], [("森林", GRASS), ("沙漠", SAND), ("雪", "#eef6ff"), ("火", RED), ("海洋", WATER),
+                                        ("天空", SKY)], hue_color(r["KingID"]))
         out[r["KingPic"]] = pig_head(Pic(), 64, 76, 42, PIG, back=circle(64, 70, 58, color, 'stroke="%s" stroke-width="4"' % OUTLINE),
                                      front=crown(64, 40, 48, GOLD))
     for r in rows("RoleData"):
