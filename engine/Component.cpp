@@ -51,6 +51,22 @@ InvokeId Component::InvokeRepeating(std::function<void()> fn, double delay, doub
     return Engine::Current().AddTimedCall(*this, std::move(fn), delay, period, true);
 }
 
+InvokeId Component::Invoke(std::string name, std::function<void()> fn, double delay) {
+    return Engine::Current().AddTimedCall(*this, std::move(fn), delay, 0, false, std::move(name));
+}
+
+InvokeId Component::InvokeRepeating(std::string name, std::function<void()> fn, double delay, double period) {
+    return Engine::Current().AddTimedCall(*this, std::move(fn), delay, period, true, std::move(name));
+}
+
+void Component::CancelInvoke(std::string_view name) {
+    Engine::Current().CancelTimedCallsNamed(*this, name);
+}
+
+bool Component::IsInvoking(std::string_view name) const {
+    return Engine::Current().HasTimedCallsNamed(*this, name);
+}
+
 void Component::CancelInvoke(InvokeId id) {
     Engine::Current().CancelTimedCall(id.value);
 }

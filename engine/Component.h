@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -26,6 +27,12 @@ struct InvokeId {
 //   Update, LateUpdate  every frame while enabled and active;
 //   OnDisable at every deactivation or disabling, and before destruction;
 //   OnDestroy last.
+// OnApplicationFocus and OnApplicationPause reach enabled, active components when the engine is
+// told of a focus or pause change (Engine::SendApplicationFocus / SendApplicationPause).
+//
+// LateUpdate runs in ascending LateUpdateOrder, components of one order in creation order. The
+// engine's own late work uses the orders below; game code keeps 0 unless it must come before or
+// after them.
 class Component : public Object {
   public:
     ~Component() override = default;
@@ -49,9 +56,25 @@ class Component : public Object {
     // Calls fn after `delay` seconds of game time; repeating calls then fire every `period`.
     InvokeId Invoke(std::function<void()> fn, double delay);
     InvokeId InvokeRepeating(std::function<void()> fn, double delay, double period);
+    // The same under a name, so that CancelInvoke(name) stops every call of that name.
+    InvokeId Invoke(std::string name, std::function<void()> fn, double delay);
+    InvokeId InvokeRepeating(std::string name, std::function<void()> fn, double delay, double period);
     void CancelInvoke(InvokeId id);
     void CancelInvoke();  // every timed call of this component
+    // Every pending timed call of this component made under the name; other names go on.
+    void CancelInvoke(std::string_view name);
     bool IsInvoking() const;
+    bool IsInvoking(std::string_view name) const;
+
+    // Late-update orders (lower first): gesture recognisers that read the frame's pointers,
+    // camera movers (drag and pinch of the camera, with their limits), the default, camera
+    // followers that track an object after everything else moved.
+    static constexpr int kLateOrderGestures = -200;
+    static constexpr int kLateOrderCameraInput = -100;
+    static constexpr int kLateOrderDefault = 0;
+    static constexpr int kLateOrderCameraFollow = 100;
+    // This component's order, read once when it is attached.
+    virtual int LateUpdateOrder() const { return kLateOrderDefault; }
 
   protected:
     virtual void Awake() {}
@@ -61,6 +84,8 @@ class Component : public Object {
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
 
   private:
     friend class GameObject;
@@ -74,6 +99,7 @@ class Component : public Object {
     bool live_enabled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroying_ = false;
     std::size_t tracked_index_ = 0;
+    int late_order_ = 0;
 };
 
 }  // namespace engine

@@ -64,6 +64,8 @@ void Engine::Step(double unscaled_delta) {
         input_hooks_[i]();
     RunStarts();
     RunUpdates(false);
+    for (std::size_t i = 0; i < after_update_hooks_.size(); ++i)
+        after_update_hooks_[i]();
     RunRoutines(false);
     RunTimedCalls();
     RunUpdates(true);
@@ -89,7 +91,9 @@ void Engine::Guard(Component& c, const char* callback, F&& fn) {
 
 void Engine::Track(Component& c) {
     c.tracked_index_ = tracked_.size();
+    c.late_order_ = c.LateUpdateOrder();
     tracked_.push_back(&c);
+    late_order_dirty_ = true;
 }
 
 void Engine::Untrack(Component& c) {
@@ -158,9 +162,25 @@ void Engine::RunStarts() {
     }
 }
 
+void Engine::RebuildLateOrder() {
+    // Indices into tracked_, which keeps its slots (nulled when a component goes) until the
+    // destruction phase compacts it; so a component destroyed during LateUpdate is skipped.
+    late_order_.resize(tracked_.size());
+    for (std::size_t i = 0; i < tracked_.size(); ++i)
+        late_order_[i] = i;
+    std::stable_sort(late_order_.begin(), late_order_.end(), [&](std::size_t a, std::size_t b) {
+        const int oa = tracked_[a] ? tracked_[a]->late_order_ : 0;
+        const int ob = tracked_[b] ? tracked_[b]->late_order_ : 0;
+        return oa < ob;
+    });
+    late_order_dirty_ = false;
+}
+
 void Engine::RunUpdates(bool late) {
+    if (late && late_order_dirty_) RebuildLateOrder();
     std::size_t count = tracked_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = late ? late_order_[k] : k;
         Component* c = tracked_[i];
         if (!c || !c->started_ || !c->live_enabled_ || c->destroying_) continue;
         if (late)
@@ -170,7 +190,52 @@ void Engine::RunUpdates(bool late) {
     }
 }
 
+void Engine::QueueDestroyAfter(GameObject* object, Component* component, double delay) {
+    if (delay <= 0) {
+        if (object) QueueDestroy(*object);
+        if (component) QueueDestroy(*component);
+        return;
+    }
+    delayed_destroys_.push_back({Ref<GameObject>(object), Ref<Component>(component), time_ + delay});
+}
+
+void Engine::RunDelayedDestroys() {
+    if (delayed_destroys_.empty()) return;
+    std::vector<DelayedDestroy> due;
+    std::erase_if(delayed_destroys_, [&](DelayedDestroy& d) {
+        if (!d.object && !d.component) return true;  // gone by other means
+        if (time_ + kTimeSlack < d.due) return false;
+        due.push_back(std::move(d));
+        return true;
+    });
+    for (auto& d : due) {
+        if (GameObject* o = d.object.Get()) GameObject::Destroy(o);
+        if (Component* c = d.component.Get()) GameObject::Destroy(c);
+    }
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    focused_ = focused;
+    std::size_t count = tracked_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = tracked_[i];
+        if (!c || !c->live_enabled_ || c->destroying_) continue;
+        Guard(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    paused_ = paused;
+    std::size_t count = tracked_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = tracked_[i];
+        if (!c || !c->live_enabled_ || c->destroying_) continue;
+        Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+}
+
 void Engine::RunDestruction() {
+    RunDelayedDestroys();
     // Destruction may queue more (an OnDestroy destroying another object): loop until calm.
     while (!destroy_objects_.empty() || !destroy_components_.empty()) {
         std::vector<Ref<Component>> components;
@@ -187,6 +252,7 @@ void Engine::RunDestruction() {
         for (std::size_t i = 0; i < tracked_.size(); ++i)
             tracked_[i]->tracked_index_ = i;
         tracked_dirty_ = false;
+        late_order_dirty_ = true;
     }
     CompactRoutines();
     timed_calls_.erase(std::remove_if(timed_calls_.begin(), timed_calls_.end(),
@@ -416,7 +482,7 @@ void RoutineId::await_suspend(Routine::Handle parent) const {
 // ---- timed calls ----
 
 InvokeId Engine::AddTimedCall(Component& owner, std::function<void()> fn, double delay, double period,
-                              bool repeating) {
+                              bool repeating, std::string name) {
     auto call = std::make_unique<TimedCall>();
     call->id = next_call_id_++;
     call->owner = &owner;
@@ -425,6 +491,7 @@ InvokeId Engine::AddTimedCall(Component& owner, std::function<void()> fn, double
     call->due = time_ + (delay < 0 ? 0 : delay);
     call->period = period;
     call->repeating = repeating;
+    call->name = std::move(name);
     InvokeId id{call->id};
     timed_calls_.push_back(std::move(call));
     return id;
@@ -438,6 +505,17 @@ void Engine::CancelTimedCall(std::uint64_t id) {
 void Engine::CancelTimedCallsOf(const Component& owner) {
     for (auto& t : timed_calls_)
         if (t->owner == &owner) t->cancelled = true;
+}
+
+void Engine::CancelTimedCallsNamed(const Component& owner, std::string_view name) {
+    for (auto& t : timed_calls_)
+        if (t->owner == &owner && t->name == name) t->cancelled = true;
+}
+
+bool Engine::HasTimedCallsNamed(const Component& owner, std::string_view name) const {
+    return std::any_of(timed_calls_.begin(), timed_calls_.end(), [&](auto& t) {
+        return t->owner == &owner && !t->cancelled && t->owner_life->alive && t->name == name;
+    });
 }
 
 bool Engine::HasTimedCalls(const Component& owner) const {

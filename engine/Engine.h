@@ -18,8 +18,11 @@ namespace engine {
 // The world: the loaded scene's objects, the objects that survive scene loads, and the frame
 // loop that drives them. One engine is current at a time (the game's, or a test's fresh one).
 //
-// One frame: input, Start of new components, Update, routines that are due, timed calls,
-// LateUpdate, end-of-frame routines, deferred destruction and scene load, drawing.
+// One frame: input, Start of new components, Update, the after-update steps (the navigation
+// step: agents move their objects), routines that are due, timed calls, LateUpdate (in the
+// components' late-update order, see Component::LateUpdateOrder), end-of-frame routines,
+// deferred destruction (also of objects whose destruction delay ran out) and scene load,
+// drawing. "The next physics step" of the game is the next frame (engine::NextPhysicsStep).
 class Engine {
   public:
     Engine();
@@ -60,6 +63,25 @@ class Engine {
     // More input-phase work (input state, UI events, gestures), run after on_input in the order
     // added.
     void AddInputHook(std::function<void()> hook) { input_hooks_.push_back(std::move(hook)); }
+    // Work run every frame right after Update, in the order added (the navigation step).
+    void AddAfterUpdateHook(std::function<void()> hook) { after_update_hooks_.push_back(std::move(hook)); }
+
+    // The application's focus and pause, as the window or the device reports them: delivered at
+    // once to OnApplicationFocus / OnApplicationPause of every component that is enabled and
+    // active in the hierarchy, in creation order. Headless tests call these to inject them. A
+    // repeated state is delivered again (the platforms do that too).
+    void SendApplicationFocus(bool focused);
+    void SendApplicationPause(bool paused);
+    bool HasFocus() const { return focused_; }
+    bool IsPaused() const { return paused_; }
+
+    // Frames per second the presenter aims at; 0 or less: as fast as it can (or the display's
+    // rate with vertical sync). The headless presenter steps fixed frames and ignores both.
+    void SetTargetFrameRate(int fps) { target_frame_rate_ = fps; }
+    int TargetFrameRate() const { return target_frame_rate_; }
+    // Whether the window presenter waits for the display's refresh (on by default).
+    void SetVSync(bool on) { vsync_ = on; }
+    bool VSync() const { return vsync_; }
 
     // One instance of T per engine (input state, UI event system, asset cache), made on first use
     // as T(Engine&) and destroyed with the engine, after its objects.
@@ -101,6 +123,12 @@ class Engine {
         double period = 0;
         bool repeating = false;
         bool cancelled = false;
+        std::string name;  // for cancelling by name; empty when made without one
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due = 0;
     };
 
     // Components.
@@ -112,6 +140,9 @@ class Engine {
     void DeliverDestroy(Component& c);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
+    void QueueDestroyAfter(GameObject* object, Component* component, double delay);
+    void RunDelayedDestroys();
+    void RebuildLateOrder();
 
     // Calls a component's callback and logs what it throws.
     template <typename F>
@@ -128,10 +159,12 @@ class Engine {
 
     // Timed calls.
     InvokeId AddTimedCall(Component& owner, std::function<void()> fn, double delay, double period,
-                          bool repeating);
+                          bool repeating, std::string name = {});
     void CancelTimedCall(std::uint64_t id);
     void CancelTimedCallsOf(const Component& owner);
+    void CancelTimedCallsNamed(const Component& owner, std::string_view name);
     bool HasTimedCalls(const Component& owner) const;
+    bool HasTimedCallsNamed(const Component& owner, std::string_view name) const;
     void RunTimedCalls();
 
     void RunStarts();
@@ -148,9 +181,12 @@ class Engine {
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> tracked_;  // every live component, in creation order; null once gone
     bool tracked_dirty_ = false;
+    std::vector<std::size_t> late_order_;  // indices into tracked_ by late-update order, then creation
+    bool late_order_dirty_ = true;
     std::vector<Ref<Component>> pending_starts_;
     std::vector<Ref<GameObject>> destroy_objects_;
     std::vector<Ref<Component>> destroy_components_;
+    std::vector<DelayedDestroy> delayed_destroys_;
 
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::unordered_set<std::uint64_t> live_routines_;
@@ -165,6 +201,11 @@ class Engine {
     std::string active_scene_;
     std::filesystem::path asset_root_ = "assets";
     std::vector<std::function<void()>> input_hooks_;
+    std::vector<std::function<void()>> after_update_hooks_;
+    bool focused_ = true;
+    bool paused_ = false;
+    int target_frame_rate_ = 0;
+    bool vsync_ = true;
     std::unordered_map<std::type_index, std::shared_ptr<void>> subsystems_;  // last: gone first
 };
 
@@ -178,6 +219,15 @@ class Time {
     static double TimeScale() { return Engine::Current().TimeScale(); }
     static void SetTimeScale(double scale) { Engine::Current().SetTimeScale(scale); }
     static std::int64_t FrameCount() { return Engine::Current().FrameCount(); }
+};
+
+// The application settings of the current engine that the presenter honours.
+class Application {
+  public:
+    static void SetTargetFrameRate(int fps) { Engine::Current().SetTargetFrameRate(fps); }
+    static int TargetFrameRate() { return Engine::Current().TargetFrameRate(); }
+    static void SetVSync(bool on) { Engine::Current().SetVSync(on); }
+    static bool VSync() { return Engine::Current().VSync(); }
 };
 
 }  // namespace engine

@@ -183,6 +183,27 @@ void GameObject::Destroy(Component* component) {
     if (component && !component->destroying_) Engine::Current().QueueDestroy(*component);
 }
 
+void GameObject::Destroy(GameObject* object, double delay) {
+    if (object && !object->destroying_) Engine::Current().QueueDestroyAfter(object, nullptr, delay);
+}
+
+void GameObject::Destroy(Component* component, double delay) {
+    if (component && !component->destroying_) Engine::Current().QueueDestroyAfter(nullptr, component, delay);
+}
+
+std::vector<GameObject*> GameObject::ChildrenNameContaining(std::string_view text, bool descendants) const {
+    std::vector<GameObject*> out;
+    auto visit = [&](auto& self, const GameObject& parent) -> void {
+        for (auto& child : parent.children_) {
+            if (child->destroying_) continue;
+            if (child->name_.find(text) != std::string::npos) out.push_back(child.get());
+            if (descendants) self(self, *child);
+        }
+    };
+    visit(visit, *this);
+    return out;
+}
+
 void GameObject::TearDown() {
     Engine& engine = Engine::Current();
     // Mark the whole subtree first so lookups made by callbacks no longer see it.

@@ -43,6 +43,10 @@ class GameObject : public Object {
     GameObject* ChildByName(std::string_view path) const;
     // Depth-first search: direct children first, then each child's subtree in order.
     GameObject* FindChild(std::string_view name) const;
+    // The direct children whose name contains `text`, in child order; with `descendants`, every
+    // object below this one, depth first (a child, then its subtree, then the next child).
+    // Inactive objects count too; an empty text matches every name.
+    std::vector<GameObject*> ChildrenNameContaining(std::string_view text, bool descendants = false) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -90,6 +94,10 @@ class GameObject : public Object {
     static void Destroy(Component* component);
     static void DestroyImmediate(GameObject* object);
     static void DestroyImmediate(Component* component);
+    // Destroys after `delay` seconds of game time, at the end of the frame in which they ran
+    // out (a delay of 0 or less is Destroy). Nothing happens when the target is gone before.
+    static void Destroy(GameObject* object, double delay);
+    static void Destroy(Component* component, double delay);
 
     // Keeps a root object (and its subtree) alive when another scene loads.
     void DontDestroyOnLoad();

@@ -1,5 +1,6 @@
 #include "engine/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -538,6 +539,16 @@ std::string NumberText::Format(std::string_view format, std::span<const FormatAr
 
 double RoundHalfAwayFromZero(double value) {
     return std::round(value);
+}
+
+double RoundHalfToEven(double value, int digits) {
+    static constexpr double kPower10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    digits = std::clamp(digits, 0, 15);
+    if (!std::isfinite(value) || std::fabs(value) >= 1e16) return value;
+    const double power = kPower10[digits];
+    // std::nearbyint rounds ties to even in the default rounding mode.
+    return std::nearbyint(value * power) / power;
 }
 
 }  // namespace engine

@@ -98,5 +98,11 @@ class NumberText {
 
 // Rounds to the nearest whole number, halves away from zero: 2.5 gives 3, -2.5 gives -3.
 double RoundHalfAwayFromZero(double value);
+// Rounds to `digits` decimal places (0 to 15), halves to even, as .NET's Math.Round(value,
+// digits) does: the value is scaled by 10^digits, rounded to the nearest whole number with ties
+// to the even one, and scaled back. So 2.5 gives 2 and 3.5 gives 4 at 0 digits, and 1/3 gives
+// 0.333333 at 6. A tie is judged on the scaled binary value. Digits outside 0 to 15 are clamped;
+// values of 1e16 and more (and non-finite ones) come back unchanged.
+double RoundHalfToEven(double value, int digits = 0);
 
 }  // namespace engine

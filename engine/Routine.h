@@ -103,6 +103,10 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// Waits for the next physics step. The engine has no separate physics clock: the next physics
+// step is the next frame, so this is NextFrame.
+using NextPhysicsStep = NextFrame;
+
 // Waits until the end of the current frame (after LateUpdate, before destruction and drawing).
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -17,10 +19,20 @@ class Templates {
     static Ref<GameObject> Instantiate(const std::string& path, GameObject* parent = nullptr);
     // As Instantiate, but a missing or refused template throws engine::Error with the reason.
     static Ref<GameObject> InstantiateOrThrow(const std::string& path, GameObject* parent = nullptr);
+    // The same with the copy placed at a world position before anything in it is activated, so
+    // its Awake and OnEnable see where it stands.
+    static Ref<GameObject> Instantiate(const std::string& path, Vec3 position, GameObject* parent = nullptr);
+    static Ref<GameObject> InstantiateOrThrow(const std::string& path, Vec3 position,
+                                              GameObject* parent = nullptr);
     // Whether "templates/<path>.json" exists (nothing is logged).
     static bool Exists(const std::string& path);
     // "templates/<path>.json".
     static std::string File(const std::string& path);
+
+  private:
+    static Ref<GameObject> Build(const std::string& path, GameObject* parent, std::optional<Vec3> position);
+    static Ref<GameObject> TryBuild(const std::string& path, GameObject* parent,
+                                    std::optional<Vec3> position);
 };
 
 }  // namespace engine

@@ -91,8 +91,8 @@ engine::Ref<engine::GameObject>& GameScenesManager::MapField(Scene scene) {
 
 void GameScenesManager::Awake() {
     instance = engine::Ref<GameScenesManager>(this);
-    nav_ = std::make_unique<engine::NavWorld>(
-        engine::GridGraph({kGraphLeft, kGraphBottom}, kGraphCell, kGraphWidth, kGraphHeight));
+    engine::Navigation::Current().Configure({kGraphLeft, kGraphBottom}, kGraphCell, kGraphWidth,
+                                            kGraphHeight);
 }
 
 void GameScenesManager::OnDisable() {
@@ -126,7 +126,7 @@ engine::Routine GameScenesManager::BuildMaps() {
         }
     }
     KoroFramework::ObjTools::CreatePrefab(nullptr, "Prefabs/Cloud/ScenesCloud");
-    nav_->Graph().Scan();
+    engine::Navigation::Current().Rescan();
     SetUpAfterBuild();
     building_ = false;
     built_ = true;

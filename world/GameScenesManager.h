@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "engine/nav/NavWorld.h"
+#include "engine/nav/Navigation.h"
 #include "framework/NoticeEnum.h"
 
 // The eight maps of the game side by side in the "home" scene, 9.875 world units apart on the x
@@ -64,8 +64,9 @@ class GameScenesManager : public engine::Component {
     void SwitchSceneLeft();
     void SwitchSceneRight();
 
-    // The walkable graph over all maps, rescanned once the maps stand.
-    engine::NavWorld& Nav() { return *nav_; }
+    // The scene's walkable graph over all maps (configured when the manager wakes), rescanned
+    // once the maps stand.
+    engine::Navigation& Nav() { return engine::Navigation::Current(); }
 
     // Distance between two neighbouring maps on the x axis.
     static constexpr float kMapSpacing = 9.875f;
@@ -106,7 +107,6 @@ class GameScenesManager : public engine::Component {
 
     engine::Ref<engine::GameObject>& MapField(Scene scene);
 
-    std::unique_ptr<engine::NavWorld> nav_;
     bool building_ = false;
     bool built_ = false;
     bool registered_ = false;

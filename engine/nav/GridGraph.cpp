@@ -171,11 +171,11 @@ int GridGraph::RemovePart(std::string_view part) {
     return static_cast<int>(std::erase_if(shapes_, [index](const Shape& s) { return s.part == index; }));
 }
 
-void GridGraph::SetPartOpen(std::string_view part, bool open) {
+void GridGraph::SetPartOpen(std::string_view part, bool open, bool scan) {
     Part& p = parts_[static_cast<std::size_t>(PartIndex(part))];
     if (p.open == open) return;
     p.open = open;
-    Scan();
+    if (scan) Scan();
 }
 
 bool GridGraph::IsPartOpen(std::string_view part) const {

@@ -58,11 +58,14 @@ class GridGraph {
     bool RemoveShape(ShapeId id);
     // Removes every shape of the part; returns how many. The part's open state is kept.
     int RemovePart(std::string_view part);
+    // Removes every shape; part states are kept. Takes effect at the next Scan().
+    void ClearShapes() { shapes_.clear(); }
     int ShapeCount() const { return static_cast<int>(shapes_.size()); }
 
     // Parts are open until closed. A part can be opened or closed before any shape names it;
-    // its shapes then take that state. A change rescans.
-    void SetPartOpen(std::string_view part, bool open);
+    // its shapes then take that state. A change rescans, unless `scan` is false (the change
+    // then waits for the next Scan()).
+    void SetPartOpen(std::string_view part, bool open, bool scan = true);
     bool IsPartOpen(std::string_view part) const;
 
     // Rebuilds walkability from the declared shapes and the part states.

@@ -84,6 +84,8 @@ struct SdlPresenter::State {
     bool sdl_started = false, ttf_started = false, img_started = false;
     Uint64 last_counter = 0;
     bool drawn = false;
+    bool vsync = false;  // the renderer waits for the display now
+    bool vsync_refused = false;
     // Touch fingers by SDL id, as pointer ids (the first finger down is 0).
     std::map<SDL_FingerID, int> fingers;
     std::map<int, Vec2> finger_positions;  // by pointer id, screen points
@@ -145,10 +147,12 @@ SdlPresenter::SdlPresenter(Engine& engine, Options options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw Error(why);
     }
-    if (!options_.offscreen)
-        state_->renderer = SDL_CreateRenderer(
-            state_->window, -1,
-            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!options_.offscreen) {
+        const Uint32 sync = engine_.VSync() ? SDL_RENDERER_PRESENTVSYNC : 0;
+        state_->renderer = SDL_CreateRenderer(state_->window, -1,
+                                              SDL_RENDERER_ACCELERATED | sync | SDL_RENDERER_TARGETTEXTURE);
+        state_->vsync = state_->renderer && sync != 0;
+    }
     if (!state_->renderer) state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_SOFTWARE);
     if (state_->renderer) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -208,7 +212,43 @@ const std::string& SdlPresenter::FontFile() const {
 void SdlPresenter::Report(WindowEvent event) {
     if (event == WindowEvent::FocusLost || event == WindowEvent::Minimized)
         engine_.Subsystem<Input>().FeedReset();
+    // Components hear of it as the application's focus and pause.
+    switch (event) {
+        case WindowEvent::FocusLost:
+        case WindowEvent::FocusGained:
+            engine_.SendApplicationFocus(event == WindowEvent::FocusGained);
+            break;
+        case WindowEvent::Minimized:
+        case WindowEvent::Restored:
+            engine_.SendApplicationPause(event == WindowEvent::Minimized);
+            break;
+    }
     if (on_window_event) on_window_event(event);
+}
+
+void SdlPresenter::ApplyFrameSettings() {
+    State& s = *state_;
+    const bool vsync = engine_.VSync() && !options_.offscreen;
+    if (vsync != s.vsync) {
+        // SDL 2.0.18 and later switch vertical sync on a live renderer.
+        if (SDL_RenderSetVSync(s.renderer, vsync ? 1 : 0) == 0)
+            s.vsync = vsync;
+        else if (!s.vsync_refused) {
+            Log::Warning(std::string("the window cannot switch vertical sync: ") + SDL_GetError());
+            s.vsync_refused = true;
+        }
+    }
+}
+
+void SdlPresenter::WaitForFrameRate() {
+    // With a target frame rate and no vertical sync, a frame that finished early waits for the
+    // rest of its share of the second.
+    const int fps = engine_.TargetFrameRate();
+    if (fps <= 0 || state_->vsync || options_.fixed_step > 0) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double used = static_cast<double>(SDL_GetPerformanceCounter() - state_->last_counter) / frequency;
+    const double left = 1.0 / fps - used;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
 bool SdlPresenter::PollEvents() {
@@ -327,6 +367,7 @@ bool SdlPresenter::PollEvents() {
 
 bool SdlPresenter::Frame() {
     if (!PollEvents()) return false;
+    WaitForFrameRate();
     double delta = options_.fixed_step;
     Uint64 now = SDL_GetPerformanceCounter();
     if (delta <= 0)
@@ -337,6 +378,7 @@ bool SdlPresenter::Frame() {
     engine_.Step(delta);
     elapsed_ += delta;
     Render();
+    ApplyFrameSettings();
     return true;
 }
 

@@ -17,7 +17,13 @@ namespace engine {
 // first finger, other fingers follow; keys; text; the wheel), the engine steps, and the frame's
 // draw list (engine::Renderer) is drawn onto the 1080 x 1920 virtual screen, which the window
 // shows scaled to fit, with bars where the shapes differ. Pinches (two fingers, or the wheel)
-// and focus and minimise changes are reported through the callbacks below.
+// and focus and minimise changes are reported through the callbacks below; focus changes also
+// reach components as the application's focus, minimising and restoring as its pause
+// (Engine::SendApplicationFocus / SendApplicationPause).
+//
+// The engine's VSync setting (Application::SetVSync) is applied to the renderer after each frame;
+// with vertical sync off and a target frame rate (Application::SetTargetFrameRate), a frame that
+// finished early waits for the rest of its 1 / rate seconds. A fixed step runs unthrottled.
 //
 // With `offscreen`, SDL's offscreen video driver is used: no display is needed and no sound
 // plays, and SaveScreenshot writes the last frame as a PNG.
@@ -62,6 +68,9 @@ class SdlPresenter : public Presenter {
     bool PollEvents();
     void Render();
     void Report(WindowEvent event);
+    // The engine's vertical sync setting onto the renderer, and the wait for its target rate.
+    void ApplyFrameSettings();
+    void WaitForFrameRate();
 
     Engine& engine_;
     Options options_;

@@ -28,6 +28,7 @@ class DragGesture : public Component {
     void SetOffset(Vec2 offset) { offset_ = Limit(offset); }
 
   protected:
+    int LateUpdateOrder() const override { return kLateOrderGestures; }
     void Awake() override;
     void LateUpdate() override;
     // Subclasses act on each frame's Delta here (called before onDrag).

@@ -25,6 +25,7 @@ class PinchGesture : public Component {
     Vec2 Center() const { return center_; }
 
   protected:
+    int LateUpdateOrder() const override { return kLateOrderGestures; }
     void LateUpdate() override;
     virtual void OnPinched(float scale) { (void)scale; }
 

@@ -3,7 +3,10 @@
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/RectTransform.h"
+#include "engine/nav/NavComponents.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraDrag.h"
+#include "engine/ui/CameraPinch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DragGesture.h"
 #include "engine/ui/Image.h"
@@ -164,6 +167,20 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<PinchGesture>("PinchGesture",
                                               {Field<PinchGesture>("minZoom", &PinchGesture::min_zoom),
                                                Field<PinchGesture>("maxZoom", &PinchGesture::max_zoom)});
+    ComponentRegistry::Register<CameraDrag>(
+        "CameraDrag",
+        {Field<CameraDrag>("sensitivity", &CameraDrag::sensitivity),
+         Field<CameraDrag>("smoothing", &CameraDrag::smoothing),
+         Field<CameraDrag>("threshold", &CameraDrag::threshold),
+         Field<CameraDrag>("ignoreScreenUi", &CameraDrag::ignore_screen_ui),
+         Field<CameraDrag>("useLimits", &CameraDrag::use_limits),
+         Field<CameraDrag>("limits", &CameraDrag::limits), Field<CameraDrag>("camera", &CameraDrag::camera)});
+    ComponentRegistry::Register<CameraPinch>("CameraPinch",
+                                             {Field<CameraPinch>("minSize", &CameraPinch::min_size),
+                                              Field<CameraPinch>("maxSize", &CameraPinch::max_size),
+                                              Field<CameraPinch>("wheelStep", &CameraPinch::wheel_step),
+                                              Field<CameraPinch>("camera", &CameraPinch::camera)});
+    RegisterNavComponents();
 }
 
 }  // namespace engine

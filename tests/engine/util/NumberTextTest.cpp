@@ -310,4 +310,21 @@ TEST(NumberText, RoundHalfAwayFromZero) {
         EXPECT_EQ(engine::RoundHalfAwayFromZero(value), rounded) << value;
 }
 
+TEST(NumberText, RoundHalfToEvenAtDecimals) {
+    struct Case {
+        double value;
+        int digits;
+        double rounded;
+    } cases[] = {
+        {1.0 / 3, 6, 0.333333}, {2.0 / 3, 6, 0.666667}, {2.5, 0, 2.0},
+        {3.5, 0, 4.0},          {-2.5, 0, -2.0},        {0.125, 2, 0.12},  // a tie in binary too
+        {0.375, 2, 0.38},       {1.0 / 6 * 6, 6, 1.0},  {7.0 / 40, 6, 0.175},
+        {1e17, 3, 1e17},  // too large to scale: unchanged
+        {0.5, -1, 0.0},   // digits clamped to 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::RoundHalfToEven(c.value, c.digits), c.rounded) << c.value << " at " << c.digits;
+    EXPECT_TRUE(std::isnan(engine::RoundHalfToEven(std::nan(""), 2)));
+}
+
 }  // namespace
