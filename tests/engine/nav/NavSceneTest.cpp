@@ -148,17 +148,20 @@ TEST_F(NavSceneTest, ATargetOffTheGroundEndsAtTheNearestWalkablePoint) {
     MakeShape<NavArea>("ground", {5, 5}, {10, 10});
     MakeShape<NavObstacle>("rock", {5, 5}, {2, 2});
     Nav().Rescan();
+    // The path ends in the walkable cell nearest to the target, at its point nearest to it.
     struct Case {
-        Vec2 to, ends;
+        Vec2 to;
+        float short_by;
     } cases[] = {
-        {{15, 5}, {10, 5}},  // beyond the ground: its edge (cell centre 9.75, nearest point 10)
-        {{5, 5}, {4, 5}},    // inside the rock: the nearest free cell's nearest point
+        {{15, 5}, 5},  // beyond the ground: at its edge, x 10
+        {{5, 5}, 1},   // inside the rock: at the rock's edge
     };
     for (const Case& c : cases) {
         NavMover& mover = MakeMover({1, 5}, c.to);
         Walk(mover);
         EXPECT_TRUE(mover.Arrived()) << c.to.x;
-        EXPECT_NEAR(Vec2::Distance(mover.transform().Position().XY(), c.ends), 0, 0.3f) << c.to.x;
+        const Vec2 at = mover.transform().Position().XY();
+        EXPECT_NEAR(Vec2::Distance(at, c.to), c.short_by, 0.01f) << c.to.x << ": " << at.x << ", " << at.y;
         GameObject::DestroyImmediate(&mover.gameObject());
     }
 }

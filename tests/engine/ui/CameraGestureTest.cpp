@@ -10,6 +10,7 @@
 #include "tests/engine/ui/UiTestScene.h"
 
 using engine::GameObject;
+using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 
@@ -100,6 +101,7 @@ TEST_F(CameraGestureTest, ADragWithNoCameraOrNotAllowedMovesNothing) {
     TwoFingersDown({400, 1000}, {600, 1000});
     EXPECT_EQ(orphan.Target(), nullptr);
     EXPECT_FALSE(orphan.IsDragging());
+    GameObject::DestroyImmediate(loose.Get());  // it would take the main camera once there is one
 
     camera_->SetActive(true);
     StepFrames(1);
