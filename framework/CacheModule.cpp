@@ -55,7 +55,7 @@ std::vector<std::shared_ptr<const CacheModule::Sprite>> ReadSheetFile(const engi
         const engine::TemplateJson& entry = list[i];
         if (!entry.is_object()) throw engine::Error(where + ": expected an object");
         for (auto it = entry.begin(); it != entry.end(); ++it)
-            if (it.key() != "name" && it.key() != "size")
+            if (it.key() != "name" && it.key() != "size" && it.key() != "pivot")
                 throw engine::Error(where + ": unknown field \"" + it.key() + "\"");
         if (!entry.contains("name") || !entry["name"].is_string())
             throw engine::Error(where + ".name: expected a text");
@@ -79,6 +79,12 @@ std::vector<std::shared_ptr<const CacheModule::Sprite>> ReadSheetFile(const engi
             sprite->size = engine::Vec2{size[0].get<float>(), size[1].get<float>()};
         } else {
             sprite->size = assets.SpriteSize(sprite->path);
+        }
+        if (entry.contains("pivot")) {
+            const engine::TemplateJson& pivot = entry["pivot"];
+            if (!pivot.is_array() || pivot.size() != 2 || !pivot[0].is_number() || !pivot[1].is_number())
+                throw engine::Error(where + ".pivot: expected [x, y], two numbers");
+            sprite->pivot = engine::Vec2{pivot[0].get<float>(), pivot[1].get<float>()};
         }
         out.push_back(std::move(sprite));
     }

@@ -31,7 +31,8 @@ namespace KoroFramework {
 //   - those listed in "sprites/S.json":
 //       {"sprites": [{"name": "UI_1012_0"}, {"name": "UI_1012_1", "size": [96, 64]}]}
 //     A listed sprite is drawn from "sprites/S/<name>.svg" or ".png" when one exists, otherwise as
-//     the presenter's placeholder; "size" (optional) is its size in pixels when it has no file.
+//     the presenter's placeholder; "size" (optional) is its size in pixels when it has no file;
+//     "pivot" (optional, [x, y] in pixels from the lower left corner) its pivot point.
 //   - and every "sprites/S/<name>.svg" and ".png" in the folder S itself.
 // A faulty sheet file is logged with its file and the entry at fault, and gives no sprites.
 //
@@ -56,8 +57,15 @@ class CacheModule : public Module<CacheModule> {
     struct Sprite : Loaded {
         static constexpr Kind kKind = Kind::Sprite;
         explicit Sprite(std::string p) : Loaded(kKind, std::move(p)) {}
-        std::string sheet;                 // the sheet it came from; empty for a picture of its own
-        std::optional<engine::Vec2> size;  // its size in pixels, when known
+        std::string sheet;                  // the sheet it came from; empty for a picture of its own
+        std::optional<engine::Vec2> size;   // its size in pixels, when known
+        std::optional<engine::Vec2> pivot;  // the pivot its sheet entry gives, in pixels
+        // The pivot point in pixels from the lower left corner: the sheet entry's, else the
+        // picture's centre (half its size); (0, 0) for a sprite of unknown size.
+        engine::Vec2 Pivot() const {
+            if (pivot) return *pivot;
+            return size ? *size * 0.5f : engine::Vec2{};
+        }
     };
     // A sound clip; `path` is what an engine::AudioSource takes as its clip.
     struct Clip : Loaded {

@@ -134,8 +134,9 @@ TEST_F(CacheModuleTest, ABrokenSoundFileIsReportedAndGivesNothing) {
 }
 
 TEST_F(CacheModuleTest, ASpriteOfASheetBringsEverySpriteOfTheSheetIntoTheCache) {
-    Write("sprites/UIImages.json",
-          R"({"sprites": [{"name": "UI_1012_0"}, {"name": "UI_1012_1", "size": [96, 64]}]})");
+    Write(
+        "sprites/UIImages.json",
+        R"({"sprites": [{"name": "UI_1012_0"}, {"name": "UI_1012_1", "size": [96, 64], "pivot": [10, 4]}]})");
     Write("sprites/UIImages/UI_1012_0.png", Png(40, 30));
     Write("sprites/UIImages/extra.png", Png(5, 6));
 
@@ -144,6 +145,7 @@ TEST_F(CacheModuleTest, ASpriteOfASheetBringsEverySpriteOfTheSheetIntoTheCache) 
     EXPECT_EQ(full->path, "UIImages/UI_1012_1");
     EXPECT_EQ(full->sheet, "UIImages");
     EXPECT_EQ(full->size, (engine::Vec2{96, 64}));
+    EXPECT_EQ(full->Pivot(), (engine::Vec2{10, 4})) << "the sheet entry's pivot";
     for (const char* path : {"UIImages/UI_1012_0", "UIImages/UI_1012_1", "UIImages/extra"})
         EXPECT_TRUE(Cache().IsCached(path)) << path;
 
@@ -151,6 +153,7 @@ TEST_F(CacheModuleTest, ASpriteOfASheetBringsEverySpriteOfTheSheetIntoTheCache) 
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->sheet, "UIImages") << "taken from the cache, as the sheet entered it";
     EXPECT_EQ(empty->size, (engine::Vec2{40, 30})) << "a listed sprite with a picture has the picture's size";
+    EXPECT_EQ(empty->Pivot(), (engine::Vec2{20, 15})) << "without one in its entry: the centre";
     EXPECT_EQ(Cache().LoadSprite("UIImages/extra")->size, (engine::Vec2{5, 6}));
     EXPECT_FALSE(Cache().Load<CacheModule::Template>("UIImages/extra")) << "a sprite is no template";
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 1) << ErrorText();
@@ -199,6 +202,7 @@ TEST_F(CacheModuleTest, FaultySheetFilesAreReportedWithTheEntryAtFault) {
         {R"({"sprites": [{"name": "a"}, {"name": "a"}]})", "sprites[1].name: \"a\" is listed twice"},
         {R"({"sprites": [{"name": "a", "size": [3]}]})", "sprites[0].size: expected [width, height]"},
         {R"({"sprites": [{"name": "a", "size": [-1, 2]}]})", "sprites[0].size"},
+        {R"({"sprites": [{"name": "a", "pivot": "middle"}]})", "sprites[0].pivot: expected [x, y]"},
         {R"({"sprites": [{"name": "a"}], "image": "x"})", "unknown field \"image\""},
     };
     int n = 0;
