@@ -178,7 +178,8 @@ void Engine::RebuildLateOrder() {
 
 void Engine::RunUpdates(bool late) {
     if (late && late_order_dirty_) RebuildLateOrder();
-    std::size_t count = tracked_.size();
+    // Components made during the pass wait for the next frame (they have not started yet).
+    std::size_t count = late ? late_order_.size() : tracked_.size();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = late ? late_order_[k] : k;
         Component* c = tracked_[i];
