@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
 """Lists the text keys the game shows to a player and the LanguageData rows they lack.
 
-Keys come from three places:
-  - table cells: every column whose comment in tables/<Table>.h calls it a text key (a list
-    column gives one key per entry), and the per-level keys of BuildingData (LevelText followed
-    by the level, 1 to MaxLevel);
+The table validator (`tablec --check`, rule "language") holds the keys of the table cells and the
+list of keys the code names (CodeTextKeys in tables/ContentRules.cpp). This script covers what the
+validator cannot see, and keeps that list honest:
   - templates: the text of every TextEx with m_Localization on;
   - code: literal texts handed to the translating calls (Tr, GetLanguage, Local, ShowShortage,
-    PayCurrency) in the game's folders.
+    PayCurrency) in the game's folders; a literal missing from CodeTextKeys is reported too;
+  - with --tables, also the table cells (every column whose comment in tables/<Table>.h calls it
+    a text key, and the building level keys LevelText + 1 to MaxLevel), for a tree not yet built.
 
   scripts/text_keys.py            prints every key without a row, with where it comes from
+  scripts/text_keys.py --tables   the same, the table cells included
   scripts/text_keys.py --empty    also prints rows whose cell of some language is empty
-  scripts/text_keys.py --all      prints every key found, with where it comes from
+  scripts/text_keys.py --all      prints every key found (table cells included), with where it comes from
 
-Exits with 1 when a key lacks a row (or, with --empty, a row lacks a text).
+Exits with 1 when a key lacks a row or the validator's list (or, with --empty, a row lacks a text).
 """
 import csv
 import glob
@@ -104,38 +106,56 @@ def code_keys(add):
                         add(key, f"{os.path.relpath(path, ROOT)}:{number}")
 
 
+def validator_code_keys():
+    """The keys of CodeTextKeys in tables/ContentRules.cpp; None when the file has no such list."""
+    path = os.path.join(ROOT, "tables", "ContentRules.cpp")
+    if not os.path.exists(path):
+        return None
+    text = open(path, encoding="utf-8").read()
+    m = re.search(r"CodeTextKeys\(\)\s*\{.*?=\s*\{(.*?)\};", text, re.S)
+    return set(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))) if m else None
+
+
 def main():
-    mode = sys.argv[1] if len(sys.argv) > 1 else ""
+    flags = set(sys.argv[1:])
     keys = {}
 
     def add(key, where):
         keys.setdefault(key, where)
 
-    table_keys(add)
+    if flags & {"--tables", "--all"}:
+        table_keys(add)
     template_keys(add)
-    code_keys(add)
+    code = {}
+    code_keys(lambda key, where: code.setdefault(key, where))
+    for key, where in code.items():
+        add(key, where)
 
     path, rows = read_csv("LanguageData")
     head = rows[0]
     language = {row[0]: dict(zip(head, row)) for row in rows[1:] if row}
 
-    if mode == "--all":
+    if "--all" in flags:
         for key, where in keys.items():
             print(f"{where}\t{key}")
         return 0
     missing = [(where, key) for key, where in keys.items() if key not in language]
     for where, key in missing:
         print(f"{where}\tno row\t{key}")
+    listed = validator_code_keys()
+    unlisted = [] if listed is None else [(where, key) for key, where in code.items() if key not in listed]
+    for where, key in unlisted:
+        print(f"{where}\tnot in CodeTextKeys (tables/ContentRules.cpp)\t{key}")
     empty = []
-    if mode == "--empty":
+    if "--empty" in flags:
         for key, row in language.items():
             lacking = [l for l in LANGUAGES if not row.get(l)]
             if lacking:
                 empty.append(key)
                 print(f"LanguageData.csv\tno {'/'.join(lacking)}\t{key}")
-    print(f"{len(keys)} keys, {len(missing)} without a row" + (f", {len(empty)} rows with an empty text" if mode == "--empty" else ""),
-          file=sys.stderr)
-    return 1 if missing or empty else 0
+    print(f"{len(keys)} keys, {len(missing)} without a row, {len(unlisted)} code keys not in the validator's list"
+          + (f", {len(empty)} rows with an empty text" if "--empty" in flags else ""), file=sys.stderr)
+    return 1 if missing or unlisted or empty else 0
 
 
 if __name__ == "__main__":
