@@ -10,7 +10,7 @@
 #include "engine/OrderedDict.h"
 #include "engine/nrbf/Nrbf.h"
 #include "framework/AccountModule.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "framework/SaveStore.h"
 #include "state/ItemsModule.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/DataTools.h"
-#include "framework/Module.h"
+#include "tables/Module.h"
 
 namespace KoroGame {
 

@@ -9,7 +9,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Material.h"
 #include "engine/Math.h"
-#include "framework/Module.h"
+#include "tables/Module.h"
 
 namespace engine {
 class AnimatorController;

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/Module.h"
+#include "tables/Module.h"
 #include "framework/OneKeyStruct.h"
 
 namespace KoroFramework {

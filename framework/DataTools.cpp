@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 
 namespace KoroFramework {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 
 namespace KoroGame {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "framework/AccountModule.h"
-#include "framework/Module.h"
+#include "tables/Module.h"
 #include "framework/StorageKey.h"
 
 namespace KoroFramework {

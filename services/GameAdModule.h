@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "framework/Module.h"
+#include "tables/Module.h"
 
 // The domestic build's entry point to rewarded ads, a module of the registry. This form holds
 // the start of the ad service and the user id; the requests and results come with the ad

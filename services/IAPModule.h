@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Module.h"
+#include "tables/Module.h"
 
 // The purchase module. No payment with real money takes place in this game, so its Init and
 // its operations do nothing; it exists from the start of play (RootModule_Extern.InitModules)

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "adventure/AdventureModule.h"
+#include "state/AdventureModule.h"
 #include "engine/Log.h"
 #include "state/AchievementModule.h"
 #include "state/RoleModule.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "tables/CoffeeData.h"
 
 namespace KoroGame {

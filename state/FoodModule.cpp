@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "state/HandBookModule.h"
 #include "state/TaskModule.h"
 #include "tables/FoodData.h"

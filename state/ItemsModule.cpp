@@ -6,7 +6,7 @@
 
 #include "engine/Box.h"
 #include "engine/Log.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/HandBookModule.h"
 #include "tables/ItemsData.h"

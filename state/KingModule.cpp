@@ -5,7 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/PayModule.h"
 #include "state/RoleModule.h"

@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/DataTools.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/SaveStore.h"
 #include "state/CoffeeModule.h"
 #include "state/DataModule.h"

@@ -5,7 +5,7 @@
 
 #include "engine/Box.h"
 #include "engine/Log.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/LanguageModule.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Module.h"
+#include "tables/Module.h"
 #include "state/ItemSeri.h"
 
 namespace KoroGame {

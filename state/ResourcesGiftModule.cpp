@@ -5,7 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "state/TimerModule.h"
 #include "tables/ResourcesGiftData.h"
 #include "tables/TimerIdData.h"

@@ -1,6 +1,6 @@
 #include "state/RewardSeri.h"
 
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 
 RewardSeri::RewardSeri(std::int32_t itemID, std::int32_t count)
     : itemID(itemID),

@@ -8,9 +8,9 @@
 
 #include "engine/Box.h"
 #include "engine/Log.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
-#include "services/GameAnalyticsModule.h"
+#include "state/GameAnalyticsModule.h"
 #include "state/AchievementDataModule.h"
 #include "state/BaseBoxDecorationModule.h"
 #include "state/BookModule.h"
@@ -24,7 +24,7 @@
 #include "tables/RoleData.h"
 #include "tables/SlotData.h"
 #include "tables/WeaponData.h"
-#include "ui/LogicModule.h"
+#include "state/LogicModule.h"
 
 namespace KoroGame {
 

@@ -1,6 +1,6 @@
 #include "state/SeedTechnologyModule.h"
 
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 
 namespace KoroGame {
 

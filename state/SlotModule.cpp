@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "framework/NoticeTool.h"
-#include "services/GameAnalyticsModule.h"
+#include "state/GameAnalyticsModule.h"
 #include "state/TaskModule.h"
 #include "tables/SlotData.h"
 

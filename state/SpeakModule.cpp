@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "tables/SpeakData.h"
 
 namespace KoroGame {

@@ -12,7 +12,7 @@
 #include "engine/OrderedDict.h"
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
-#include "framework/Module.h"
+#include "tables/Module.h"
 #include "framework/SaveStore.h"
 
 namespace KoroGame {

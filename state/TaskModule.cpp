@@ -6,15 +6,15 @@
 #include <limits>
 #include <memory>
 
-#include "adventure/AdventureModule.h"
-#include "adventure/FertilizerMonsterModule.h"
+#include "state/AdventureModule.h"
+#include "state/FertilizerMonsterModule.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "framework/DataTools.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "framework/SaveStore.h"
-#include "services/GameAnalyticsModule.h"
+#include "state/GameAnalyticsModule.h"
 #include "state/DataModule.h"
 #include "state/PlayTimeModule.h"
 #include "state/RoleModule.h"

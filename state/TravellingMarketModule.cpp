@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "state/MarketModule.h"
 #include "tables/TravellingCargoData.h"
 

@@ -9,7 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "framework/DataTools.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "framework/SaveStore.h"
 #include "state/AllTechnologyModule.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/OrderedDict.h"
-#include "framework/Module.h"
+#include "tables/Module.h"
 
 namespace KoroGame {
 

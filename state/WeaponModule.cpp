@@ -7,7 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "state/AchievementDataModule.h"
 #include "state/HandBookModule.h"
 #include "state/TaskModule.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/OrderedDict.h"
-#include "framework/Module.h"
+#include "tables/Module.h"
 
 namespace KoroFramework {
 

@@ -8,7 +8,6 @@
 
 #include "engine/Error.h"
 #include "engine/Log.h"
-#include "framework/DataTools.h"
 #include "tables/ModifyExcelModule.h"
 #include "tables/TableBlobs.h"
 #include "tables/TableCells.h"
@@ -88,7 +87,7 @@ class TableReader {
     TableReader() = default;
 
     void Load() {
-        auto pairs = KoroFramework::DataTools::LoadFromFile<Rec>(Rec::kClassName);
+        auto pairs = TableBlobs::LoadFromFile<Rec>(Rec::kClassName);
         keys_.reserve(pairs.size());
         rows_.reserve(pairs.size());
         index_.reserve(pairs.size());

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/nrbf/Record.h"
-#include "framework/Xvalue.h"
+#include "tables/Xvalue.h"
 
 // How a data table declares itself once: its class name, its key, its columns in order (each a
 // name and a member of the record), and the enumerations nested in it with their members. The

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/RoleModule.h"
 #include "state/RoleRecycleModule.h"

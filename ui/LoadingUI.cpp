@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 #include "framework/RandomTools.h"

@@ -6,7 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "framework/NoticeTool.h"
 #include "framework/ObjTools.h"
-#include "ui/LogicModule.h"
+#include "state/LogicModule.h"
 
 using KoroFramework::NoticeTool;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "adventure/AdventureModule.h"
+#include "state/AdventureModule.h"
 #include "engine/OrderedDict.h"
 #include "framework/GameSettings.h"
-#include "framework/MyTool.h"
-#include "services/GameAnalyticsModule.h"
+#include "state/MyTool.h"
+#include "state/GameAnalyticsModule.h"
 #include "state/KingModule.h"
 #include "tests/adventure/AdventureTest.h"
 

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "adventure/EnemyModule.h"
-#include "adventure/FertilizerMonsterModule.h"
+#include "state/EnemyModule.h"
+#include "state/FertilizerMonsterModule.h"
 #include "adventure/FightPig.h"
-#include "adventure/ResourcesAdventureTimesModule.h"
+#include "state/ResourcesAdventureTimesModule.h"
 #include "engine/nrbf/Nrbf.h"
-#include "framework/TimerManager.h"
+#include "state/TimerManager.h"
 #include "state/TimerModule.h"
 #include "tests/adventure/AdventureTest.h"
 

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "adventure/BranchAdventureModule.h"
+#include "state/BranchAdventureModule.h"
 #include "engine/Base64.h"
 #include "engine/nrbf/Nrbf.h"
 #include "tests/adventure/AdventureTest.h"

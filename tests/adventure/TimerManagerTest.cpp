@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "adventure/ResourcesAdventureTimesModule.h"
+#include "state/ResourcesAdventureTimesModule.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "framework/NoticeTool.h"
-#include "framework/TimerManager.h"
+#include "state/TimerManager.h"
 #include "state/RoleModule.h"
 #include "state/TimerModule.h"
 #include "tests/adventure/AdventureTest.h"

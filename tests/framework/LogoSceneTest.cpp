@@ -3,8 +3,8 @@
 #include "engine/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "framework/DataLoader.h"
-#include "framework/FrameworkComponents.h"
-#include "framework/RootModule.h"
+#include "app/FrameworkComponents.h"
+#include "tables/RootModule.h"
 #include "framework/SaveStore.h"
 #include "tests/support/EngineTest.h"
 

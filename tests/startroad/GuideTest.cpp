@@ -7,7 +7,7 @@
 #include "framework/DataTools.h"
 #include "framework/NoticeTool.h"
 #include "tests/startroad/StartRoadFixture.h"
-#include "ui/LogicModule.h"
+#include "state/LogicModule.h"
 
 namespace startroad {
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/GameSettings.h"
 #include "framework/LockInterScript.h"
 #include "framework/NetTools.h"
-#include "framework/VersionModule.h"
+#include "services/VersionModule.h"
 #include "services/ChannelConfigs.h"
 #include "tests/support/GameTest.h"
 

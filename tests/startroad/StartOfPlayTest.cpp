@@ -6,7 +6,7 @@
 #include "engine/OrderedDict.h"
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
-#include "framework/HighLevelAccount.h"
+#include "state/HighLevelAccount.h"
 #include "state/DecorationModule.h"
 #include "state/FertilizerFodderModule.h"
 #include "state/ItemsModule.h"
@@ -14,7 +14,7 @@
 #include "state/SlotModule.h"
 #include "state/WeaponModule.h"
 #include "tests/startroad/StartRoadFixture.h"
-#include "ui/LogicModule.h"
+#include "state/LogicModule.h"
 
 namespace startroad {
 namespace {

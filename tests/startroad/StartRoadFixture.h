@@ -7,12 +7,12 @@
 
 #include "engine/Box.h"
 #include "engine/SceneLoader.h"
-#include "framework/FrameworkComponents.h"
+#include "app/FrameworkComponents.h"
 #include "framework/GameSettings.h"
 #include "framework/KoroFrameManager.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
-#include "framework/Test.h"
+#include "app/Test.h"
 #include "tables/FrameData.h"
 #include "tests/support/GameTest.h"
 

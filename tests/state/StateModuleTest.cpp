@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "state/StateModule.h"
 #include "tests/support/GameTest.h"
 

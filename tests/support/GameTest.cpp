@@ -2,7 +2,7 @@
 
 #include "framework/GameSettings.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "framework/RootModule_Extern.h"
 #include "framework/SaveStore.h"
 #include "framework/ScreenSleep.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Error.h"
 #include "engine/nrbf/Nrbf.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "tables/FrameData.h"
 #include "tables/ItemsData.h"
 #include "tables/LanguageData.h"

@@ -8,7 +8,7 @@
 
 #include "engine/Base64.h"
 #include "engine/Error.h"
-#include "framework/Xvalue.h"
+#include "tables/Xvalue.h"
 
 namespace {
 

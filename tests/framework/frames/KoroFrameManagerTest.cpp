@@ -16,7 +16,7 @@
 #include "engine/RectTransform.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
-#include "framework/FrameworkComponents.h"
+#include "app/FrameworkComponents.h"
 #include "framework/KoroFrame.h"
 #include "framework/KoroFrameManager.h"
 #include "framework/NoticeTool.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "framework/CacheModule.h"
 #include "framework/ColorTools.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "tests/support/GameTest.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/Box.h"
 #include "framework/AccountModule.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/LanguageModule.h"
 #include "state/SlotModule.h"

@@ -11,7 +11,7 @@
 #include "engine/Box.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "tables/FrameData.h"
 #include "tests/support/GameTest.h"

@@ -5,8 +5,8 @@
 
 #include "engine/Error.h"
 #include "engine/GameObject.h"
-#include "framework/Module.h"
-#include "framework/RootModule.h"
+#include "tables/Module.h"
+#include "tables/RootModule.h"
 #include "framework/RootModule_Extern.h"
 #include "framework/ScreenSleep.h"
 #include "tests/support/GameTest.h"

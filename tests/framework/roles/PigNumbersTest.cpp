@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/AccountModule.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "state/AllTechnologyModule.h"
 #include "state/LanguageModule.h"
 #include "state/RoleModule.h"

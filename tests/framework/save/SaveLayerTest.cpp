@@ -12,7 +12,7 @@
 #include "framework/DataTools.h"
 #include "framework/GameSettings.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "framework/StorageKey.h"
 #include "framework/StorageModule.h"
 #include "tests/support/GameTest.h"

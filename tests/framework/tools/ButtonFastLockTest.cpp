@@ -4,7 +4,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "framework/ButtonFastLock.h"
-#include "framework/FrameworkComponents.h"
+#include "app/FrameworkComponents.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

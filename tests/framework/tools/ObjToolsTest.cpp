@@ -9,9 +9,9 @@
 #include "engine/Error.h"
 #include "engine/GameObject.h"
 #include "framework/CacheModule.h"
-#include "framework/FrameworkComponents.h"
+#include "app/FrameworkComponents.h"
 #include "framework/ObjTools.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

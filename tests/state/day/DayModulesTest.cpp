@@ -6,7 +6,7 @@
 #include "engine/Clock.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "state/DataModule.h"
 #include "state/DayModule.h"
 #include "state/OtherGameDataModule.h"

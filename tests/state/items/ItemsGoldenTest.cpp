@@ -13,7 +13,7 @@
 #include "engine/Base64.h"
 #include "engine/nrbf/Nrbf.h"
 #include "framework/AccountModule.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "state/ItemsModule.h"
 #include "tests/support/GameTest.h"
 

@@ -8,7 +8,7 @@
 #include "engine/nrbf/Nrbf.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "framework/SaveStore.h"
 #include "state/HandBookModule.h"
 #include "state/ItemsModule.h"

@@ -8,7 +8,7 @@
 
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "state/LanguageModule.h"
 #include "tables/LanguageData.h"
 #include "tests/tables/TableTestSupport.h"

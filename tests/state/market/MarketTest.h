@@ -8,7 +8,7 @@
 #include "engine/Random.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "state/ItemsModule.h"
 #include "state/LanguageModule.h"
 #include "tables/FrameData.h"

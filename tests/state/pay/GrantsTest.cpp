@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "state/AchievementDataModule.h"
 #include "state/AnimalModule.h"
 #include "state/BookModule.h"

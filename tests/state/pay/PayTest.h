@@ -6,7 +6,7 @@
 #include "engine/Box.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "state/ItemsModule.h"
 #include "state/LanguageModule.h"
 #include "state/RewardSeri.h"

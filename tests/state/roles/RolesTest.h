@@ -6,7 +6,7 @@
 
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "state/HouseModule.h"
 #include "state/RoleModule.h"
 #include "state/RoleRecycleModule.h"

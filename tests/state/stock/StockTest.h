@@ -5,7 +5,7 @@
 
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "tables/AnimalData.h"
 #include "tables/BookData.h"
 #include "tables/BuildingData.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "adventure/AdventureModule.h"
+#include "state/AdventureModule.h"
 #include "state/AchievementDataModule.h"
 #include "state/AchievementModule.h"
 #include "state/RoleModule.h"

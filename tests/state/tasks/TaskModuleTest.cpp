@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "adventure/AdventureModule.h"
-#include "adventure/FertilizerMonsterModule.h"
+#include "state/AdventureModule.h"
+#include "state/FertilizerMonsterModule.h"
 #include "framework/GameSettings.h"
 #include "state/DataModule.h"
 #include "state/RoleModule.h"

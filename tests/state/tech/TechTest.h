@@ -4,7 +4,7 @@
 
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "tables/BuildingData.h"
 #include "tables/ItemsData.h"
 #include "tables/LanguageData.h"

@@ -7,7 +7,7 @@
 #include "framework/AccountModule.h"
 #include "framework/GameSettings.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "state/SlotModule.h"
 #include "state/TimerModule.h"
 #include "tables/NumValueData.h"

@@ -14,7 +14,7 @@
 #include "engine/nrbf/Nrbf.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "state/TimerModule.h"
 #include "tests/support/GameTest.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/Random.h"
 #include "framework/AccountModule.h"
-#include "framework/MyTool.h"
-#include "framework/RootModule.h"
+#include "state/MyTool.h"
+#include "tables/RootModule.h"
 #include "state/LanguageModule.h"
 #include "state/SpeakModule.h"
 #include "tables/LanguageData.h"

@@ -8,7 +8,7 @@
 #include "engine/Clock.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "state/RewardSeri.h"
 #include "tables/FrameData.h"
 #include "tests/support/GameTest.h"

@@ -1,4 +1,4 @@
-#include "framework/VersionModule.h"
+#include "services/VersionModule.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
-#include "adventure/ResourcesAdventureTimesModule.h"
+#include "state/ResourcesAdventureTimesModule.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
-#include "framework/TimerManager.h"
+#include "state/TimerManager.h"
 #include "tables/NumValueData.h"
 #include "tables/TimerIdData.h"
 

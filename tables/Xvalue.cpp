@@ -1,4 +1,4 @@
-#include "framework/Xvalue.h"
+#include "tables/Xvalue.h"
 
 #include <bit>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "engine/Box.h"
 #include "engine/OrderedDict.h"
-#include "framework/Module.h"
+#include "tables/Module.h"
 
 // The game's analytics facade, a module of the registry. Gameplay code hands it an event name
 // and named properties; this build sends nothing anywhere, so every operation is empty. The

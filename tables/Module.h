@@ -3,8 +3,8 @@
 
 #include "engine/Component.h"
 #include "engine/Error.h"
-#include "framework/BaseModule.h"
-#include "framework/RootModule.h"
+#include "tables/BaseModule.h"
+#include "tables/RootModule.h"
 
 namespace KoroFramework {
 

@@ -1,4 +1,4 @@
-#include "framework/VersionManager.h"
+#include "services/VersionManager.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"

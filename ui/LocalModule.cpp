@@ -1,4 +1,4 @@
-#include "framework/LocalModule.h"
+#include "ui/LocalModule.h"
 
 #include "engine/Log.h"
 #include "state/LanguageModule.h"

@@ -1,4 +1,4 @@
-#include "adventure/AdventureModule.h"
+#include "state/AdventureModule.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,9 +10,9 @@
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "framework/AccountModule.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
-#include "services/GameAnalyticsModule.h"
+#include "state/GameAnalyticsModule.h"
 #include "state/AchievementDataModule.h"
 #include "state/AllTechnologyModule.h"
 #include "state/KingModule.h"

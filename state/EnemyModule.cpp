@@ -1,4 +1,4 @@
-#include "adventure/EnemyModule.h"
+#include "state/EnemyModule.h"
 
 #include <algorithm>
 

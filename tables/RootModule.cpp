@@ -1,4 +1,4 @@
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 
 #include "engine/Box.h"
 #include "engine/Engine.h"

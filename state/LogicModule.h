@@ -3,7 +3,7 @@
 
 #include "engine/Box.h"
 #include "engine/OrderedDict.h"
-#include "framework/Module.h"
+#include "tables/Module.h"
 #include "framework/NoticeEnum.h"
 
 namespace KoroFramework {

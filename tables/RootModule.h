@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "framework/BaseModule.h"
+#include "tables/BaseModule.h"
 
 namespace KoroFramework {
 

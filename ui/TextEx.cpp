@@ -1,4 +1,4 @@
-#include "framework/TextEx.h"
+#include "ui/TextEx.h"
 
 #include <set>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
-#include "framework/LocalModule.h"
+#include "ui/LocalModule.h"
 #include "tables/StyleData.h"
 
 namespace KoroFramework {

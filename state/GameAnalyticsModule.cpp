@@ -1,4 +1,4 @@
-#include "services/GameAnalyticsModule.h"
+#include "state/GameAnalyticsModule.h"
 
 void GameAnalyticsModule::OnEvent(const std::string& eventname, const Properties& properties) {
     if (const Sink& sink = SinkSlot()) sink(eventname, properties);

@@ -1,13 +1,13 @@
-#include "adventure/BranchAdventureModule.h"
+#include "state/BranchAdventureModule.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/Box.h"
 #include "engine/Log.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
-#include "services/GameAnalyticsModule.h"
+#include "state/GameAnalyticsModule.h"
 #include "tables/BranchAdventureData.h"
 #include "tables/FrameData.h"
 

@@ -1,4 +1,4 @@
-#include "framework/HighLevelAccount.h"
+#include "state/HighLevelAccount.h"
 
 #include <optional>
 #include <string>

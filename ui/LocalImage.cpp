@@ -1,10 +1,10 @@
-#include "framework/LocalImage.h"
+#include "ui/LocalImage.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/CacheModule.h"
-#include "framework/LocalModule.h"
+#include "ui/LocalModule.h"
 
 namespace KoroFramework {
 

@@ -1,4 +1,4 @@
-#include "adventure/FertilizerMonsterModule.h"
+#include "state/FertilizerMonsterModule.h"
 
 #include <string>
 

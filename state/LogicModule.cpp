@@ -1,4 +1,4 @@
-#include "ui/LogicModule.h"
+#include "state/LogicModule.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 #include "framework/StorageModule.h"
-#include "services/GameAnalyticsModule.h"
+#include "state/GameAnalyticsModule.h"
 #include "tables/FrameData.h"
 #include "tables/LogicData.h"
 

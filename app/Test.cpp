@@ -1,11 +1,11 @@
-#include "framework/Test.h"
+#include "app/Test.h"
 
 #include <cmath>
 #include <functional>
 #include <string>
 
-#include "adventure/AdventureModule.h"
-#include "adventure/EnemyModule.h"
+#include "state/AdventureModule.h"
+#include "state/EnemyModule.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DateTime.h"
@@ -15,15 +15,15 @@
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
 #include "framework/GameSettings.h"
-#include "framework/HighLevelAccount.h"
+#include "state/HighLevelAccount.h"
 #include "framework/KoroFrame.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
-#include "framework/RootModule.h"
+#include "tables/RootModule.h"
 #include "framework/RootModule_Extern.h"
 #include "framework/ScreenSleep.h"
-#include "framework/VersionManager.h"
+#include "services/VersionManager.h"
 #include "services/GameAdModule.h"
 #include "services/IAPModule.h"
 #include "state/BaseBoxBuildingModule.h"
@@ -38,7 +38,7 @@
 #include "state/TimerModule.h"
 #include "state/WorkingPlaceModule.h"
 #include "tables/FrameData.h"
-#include "ui/LogicModule.h"
+#include "state/LogicModule.h"
 #include "world/GameScenesManager.h"
 
 using FrameEnum = FrameData::FrameEnum;

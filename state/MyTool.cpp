@@ -1,4 +1,4 @@
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 
 #include <array>
 #include <cmath>
@@ -622,8 +622,8 @@ engine::Transform* MyTool::FindChild(engine::Transform* parent, const std::strin
 
 #include <optional>
 
-#include "adventure/BranchAdventureModule.h"
-#include "adventure/FertilizerMonsterModule.h"
+#include "state/BranchAdventureModule.h"
+#include "state/FertilizerMonsterModule.h"
 #include "state/AchievementDataModule.h"
 #include "state/AnimalModule.h"
 #include "state/BookModule.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "framework/Module.h"
+#include "tables/Module.h"
 
 namespace KoroFramework {
 

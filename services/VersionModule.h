@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "framework/Module.h"
+#include "tables/Module.h"
 
 namespace KoroGame {
 

@@ -1,10 +1,10 @@
-#include "framework/TimerManager.h"
+#include "state/TimerManager.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "adventure/ResourcesAdventureTimesModule.h"
+#include "state/ResourcesAdventureTimesModule.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "framework/NoticeCall.h"
