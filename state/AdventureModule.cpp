@@ -10,13 +10,14 @@
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "framework/AccountModule.h"
-#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
-#include "state/GameAnalyticsModule.h"
+#include "framework/OpenWindow.h"
 #include "state/AchievementDataModule.h"
 #include "state/AllTechnologyModule.h"
+#include "state/GameAnalyticsModule.h"
 #include "state/KingModule.h"
 #include "state/LanguageModule.h"
+#include "state/MyTool.h"
 #include "state/TaskModule.h"
 #include "tables/AdventureData.h"
 #include "tables/FrameData.h"
@@ -68,8 +69,7 @@ void AdventureModule::AddAdventure(int adventureID) {
 
 void AdventureModule::EnterNewArea(int adventureID) {
     if (adventureID == kIslandsLevel) {
-        KoroFramework::NoticeTool::Broadcast(
-            NoticeEnum::FRAME_ADD, engine::Args{FrameData::FrameEnum::UI_Plot, kIslandsPlot, kIslandsPlot});
+        KoroFramework::OpenWindow(FrameData::FrameEnum::UI_Plot, kIslandsPlot, kIslandsPlot);
     }
     const int area = AreaOf(adventureID);
     const int kingID = area + kKingBase;
@@ -81,8 +81,7 @@ void AdventureModule::EnterNewArea(int adventureID) {
     if (adventureID == kIslandsLevel) message += Tr("已开放资源岛");
     std::vector<GeneralSeri> pages{
         GeneralSeri(GeneralType::completeArea, Fmt(Tr("完成区域小标题"), completed), std::move(message))};
-    KoroFramework::NoticeTool::Broadcast(NoticeEnum::FRAME_ADD,
-                                         engine::Args{FrameData::FrameEnum::UI_General, std::move(pages)});
+    KoroFramework::OpenWindow(FrameData::FrameEnum::UI_General, std::move(pages));
 }
 
 void AdventureModule::UpgradeAdventure(int adventureID) {

@@ -5,9 +5,10 @@
 
 #include "engine/Box.h"
 #include "engine/Log.h"
-#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "framework/OpenWindow.h"
 #include "state/GameAnalyticsModule.h"
+#include "state/MyTool.h"
 #include "tables/BranchAdventureData.h"
 #include "tables/FrameData.h"
 
@@ -114,8 +115,7 @@ bool BranchAdventureModule::TryActiveBranch(int roleID) {
         const int type = row->BranchTypeID.Value();
         if (dic.Contains(type)) continue;
         if (!AddAdventure(type)) return false;
-        KoroFramework::NoticeTool::Broadcast(
-            NoticeEnum::FRAME_ADD, engine::Args{FrameData::FrameEnum::UI_BranchAdventureEvent, type});
+        KoroFramework::OpenWindow(FrameData::FrameEnum::UI_BranchAdventureEvent, type);
         return true;
     }
     return false;

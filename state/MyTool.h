@@ -9,10 +9,11 @@
 #include "engine/Routine.h"
 #include "engine/nrbf/Record.h"
 #include "framework/CacheModule.h"
-#include "framework/ItemType.h"
+#include "framework/NumberTools.h"
 #include "state/ItemSeri.h"
 #include "state/RewardSeri.h"
 #include "tables/BuildingData.h"
+#include "tables/ItemType.h"
 #include "tables/MarketData.h"
 
 namespace engine {
@@ -69,10 +70,10 @@ class MyTool {
     // ---------------------------------------------------------------------------------------
     // Item id space, names and prices
     //
-    // Ids come in blocks of 1000 per kind (below 1000 plain items, 1000 weapons, 2000 weapon
-    // drawings, 3000 food, 4000 pigs, ... 23000 and 24000 decorations, 25000 coffee); ids of
-    // 26000 and above are of no kind. An operation answers for any id from its kind's table;
-    // an id whose row is missing gets an empty text, no picture, level 0 and price 0.
+    // Ids come in blocks of 1000 per kind (tables::kItemIdBlocks: below 1000 plain items, 1000
+    // weapons, 2000 weapon drawings, 3000 food, 4000 pigs, ... 23000 and 24000 decorations,
+    // 25000 coffee); ids of 26000 and above are of no kind. An operation answers for any id from its kind's
+    // table; an id whose row is missing gets an empty text, no picture, level 0 and price 0.
     // ---------------------------------------------------------------------------------------
 
     // The kind of the id. An id of 26000 or above logs the error "UnknowType<id>" and is
@@ -115,16 +116,17 @@ class MyTool {
     static engine::Routine DelaySM(std::string message, float delayTime);
     static engine::Routine DelaySM(std::string message, Action a, float delayTime);
 
-    // "hh:mm:ss" of a number of seconds; hours are not wrapped at 24 (90000 is "25:00:00").
-    static std::string TimeFormat(int seconds);
-    // The text in yellow rich text: "<color=#ffff00ff>" + s + "</color>".
-    static std::string ToHighLightString(const std::string& s);
-    // Rounds to the nearest whole number, halves away from zero (2.5 is 3, -2.5 is -3). Values
-    // beyond the int range give its nearest end; NaN gives 0.
-    static int ToIntMidpointRounding(float num);
-    // A roll of 1 to 100 against the per-cent chance: true when the roll is at most `percent`
-    // (0 and below never, 100 and above always).
-    static bool RandomSucess_100(int percent);
+    // The text and number helpers of KoroFramework::NumberTools.
+    static std::string TimeFormat(int seconds) { return KoroFramework::NumberTools::TimeFormat(seconds); }
+    static std::string ToHighLightString(const std::string& s) {
+        return KoroFramework::NumberTools::ToHighLightString(s);
+    }
+    static int ToIntMidpointRounding(float num) {
+        return KoroFramework::NumberTools::ToIntMidpointRounding(num);
+    }
+    static bool RandomSucess_100(int percent) {
+        return KoroFramework::NumberTools::RandomSucess_100(percent);
+    }
 
     // ---------------------------------------------------------------------------------------
     // Buildings
@@ -259,6 +261,15 @@ class MyTool {
     static Color32 GetLevelColor(int level);
 
   private:
+    // What the item operations know of one kind (MyToolItems.cpp): one table in place of a
+    // switch per operation.
+    struct ItemKind;
+    static const ItemKind& KindOf(ItemType type);
+    // Hands `count` of the id to the module of its kind; false for a kind nothing receives.
+    static bool Grant(int id, ItemType type, int count);
+    // A task's name and description: its detail filled with its target value.
+    static std::string TaskText(int id);
+
     static std::string GetItemName_Chinese(int id);
     static std::string GetItemMessage_Chinese(int id);
     static std::string GetBuildingName_Chinese(int buildingID);

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/nrbf/Record.h"
-#include "framework/ItemType.h"
+#include "tables/ItemType.h"
 
 // One line of a reward: an item id with its count, and the id's kind and level as they were
 // when the line was made (the reward window colours the line by the level). Lists of these are

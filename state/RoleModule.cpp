@@ -8,13 +8,15 @@
 
 #include "engine/Box.h"
 #include "engine/Log.h"
-#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
-#include "state/GameAnalyticsModule.h"
+#include "framework/OpenWindow.h"
 #include "state/AchievementDataModule.h"
 #include "state/BaseBoxDecorationModule.h"
 #include "state/BookModule.h"
+#include "state/GameAnalyticsModule.h"
 #include "state/HouseModule.h"
+#include "state/LogicModule.h"
+#include "state/MyTool.h"
 #include "state/PlayTimeModule.h"
 #include "state/RoleRecycleModule.h"
 #include "state/TaskModule.h"
@@ -24,7 +26,6 @@
 #include "tables/RoleData.h"
 #include "tables/SlotData.h"
 #include "tables/WeaponData.h"
-#include "state/LogicModule.h"
 
 namespace KoroGame {
 
@@ -312,8 +313,7 @@ void RoleModule::GetBook(int roleID, int bookID) {
             UpgradeLuck(roleID, value);
     }
     BookModule::Instance().ReduceBook(bookID, 1);
-    KoroFramework::NoticeTool::Broadcast(
-        NoticeEnum::FRAME_ADD, engine::Args{FrameData::FrameEnum::UI_ClassPig, roleID, bookID, before});
+    KoroFramework::OpenWindow(FrameData::FrameEnum::UI_ClassPig, roleID, bookID, before);
     KoroFramework::NoticeTool::Broadcast(NoticeEnum::UPDATEROLEBOX);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/nrbf/Record.h"
 
 // The kind of an item id. One id space holds everything that can be held, given, listed or
-// rewarded, cut into blocks of 1000 ids by kind; MyTool::GetItemType decodes it. The values are
+// rewarded, cut into blocks of 1000 ids by kind; tables::kItemIdBlocks lists the blocks. The values are
 // numbered as declared, which is not the order of the id blocks (from id 11000 on the two
 // differ): records that keep an ItemType (RewardSeri) keep this number.
 enum class ItemType : std::int32_t {

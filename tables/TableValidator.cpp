@@ -9,6 +9,7 @@
 
 #include "tables/AllTables.h"
 #include "tables/ContentRules.h"
+#include "tables/ItemIdBlocks.h"
 #include "tables/TableCells.h"
 
 namespace tables {
@@ -21,62 +22,16 @@ std::string TableFinding::Text() const {
 
 namespace {
 
-// The blocks of the item id space: ids from `first` up to the next block's first id.
+// The block of an id in the item id space; ids from 26000 on are of no kind and have no table.
 struct Block {
-    int first;
     std::string_view kind;
     std::string_view table;
+    bool granted;
 };
-constexpr std::array<Block, 25> kBlocks{{
-    {1000, "weapon", "WeaponData"},
-    {2000, "weaponDrawing", "WeapondrawingData"},
-    {3000, "food", "FoodData"},
-    {4000, "pig", "RoleData"},
-    {5000, "animal", "AnimalData"},
-    {6000, "fertilizerMonster", "FertilizerMonsterData"},
-    {7000, "book", "BookData"},
-    {8000, "technology", "TechnologyData"},
-    {9000, "warTechnology", "WarTechnologyData"},
-    {10000, "task", "TaskData"},
-    {11000, "skill", "SkillData"},
-    {12000, "specialEvent", "SpecialEventData"},
-    {13000, "speak", "SpeakData"},
-    {14000, "king", "KingData"},
-    {15000, "enemy", "EnemyData"},
-    {16000, "tradeRoute", "TradeRoutesData"},
-    {17000, "branchAdventure", "BranchAdventureData"},
-    {18000, "achievement", "AchievementData"},
-    {19000, "fertilizerFodder", "FertilizerFodderData"},
-    {20000, "inPurchasing", "InPurchasingData"},
-    {21000, "tips", "TipsData"},
-    {22000, "building", "BuildingData"},
-    {23000, "decoration", "DecorationData"},
-    {25000, "coffee", "CoffeeData"},
-    {26000, "unknow", ""},
-}};
-
-// The kind of an id and the table of its rows; ids below 1000 are plain items.
 Block BlockOf(int id) {
-    Block found{0, "normal", "ItemsData"};
-    for (const Block& b : kBlocks)
-        if (id >= b.first) found = b;
-    return found;
-}
-// The first id after the block of `table`.
-int BlockEnd(std::string_view table) {
-    if (table == "ItemsData") return 1000;
-    for (std::size_t i = 0; i + 1 < kBlocks.size(); ++i)
-        if (kBlocks[i].table == table) return kBlocks[i + 1].first;
-    return 0;
-}
-
-// The kinds that a reward can grant: those with a receiving module (food goes to the food
-// stock). Pigs are added by the task and achievement claims, one by one.
-bool Receivable(std::string_view kind) {
-    static const std::set<std::string_view> kinds = {
-        "normal", "weapon",     "weaponDrawing",    "food",       "animal", "fertilizerMonster",
-        "book",   "tradeRoute", "fertilizerFodder", "decoration", "coffee"};
-    return kinds.count(kind) > 0;
+    const ItemIdBlock* block = FindItemIdBlock(id);
+    if (!block) return {"unknow", "", false};
+    return {block->name, block->table, block->granted};
 }
 
 const std::vector<std::string_view>& PigAnimations() {
@@ -362,10 +317,8 @@ class Checker {
     }
     template <TableRecord Rec>
     void InOwnBlock() {
-        int end = BlockEnd(Rec::kClassName);
-        int first = std::string_view(Rec::kClassName) == "ItemsData" ? 0 : end - 1000;
-        if (std::string_view(Rec::kClassName) == "DecorationData") first = 23000;
-        InBlock<Rec>(first, end);
+        const ItemIdBlock* block = FindItemIdBlock(std::string_view(Rec::kClassName));
+        if (block) InBlock<Rec>(block->first, block->end);
     }
     template <TableRecord Rec>
     void Numbered() {
@@ -674,8 +627,9 @@ class Checker {
     template <TableRecord Rec>
     void Reward(const Rec& row, std::string_view column, int id, bool pigsGranted) {
         if (id == 0) return;
-        std::string_view kind = BlockOf(id).kind;
-        if (Receivable(kind) || (pigsGranted && kind == "pig")) return;
+        const Block block = BlockOf(id);
+        std::string_view kind = block.kind;
+        if (block.granted || (pigsGranted && kind == "pig")) return;
         Flag("reward-kind", row,
              std::string(column) + " names " + std::to_string(id) + ", a " + std::string(kind) +
                  (kind == "pig" ? " that this reward list does not grant" : " that no module receives"));

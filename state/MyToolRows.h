@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/Error.h"
+#include "engine/Log.h"
+#include "engine/NumberText.h"
+#include "framework/CacheModule.h"
+#include "state/LanguageModule.h"
+#include "state/MyTool.h"
+
+// What MyTool's files share to read table rows and turn them into the player's texts.
+namespace KoroGame::mytool {
+
+// The text of a Simplified Chinese source string in the player's language.
+inline std::string Tr(const std::string& text) {
+    return LanguageModule::Instance().GetLanguage(text);
+}
+
+// A composite format filled with its values. A text whose placeholders do not fit the values
+// (a translation with a stray brace or a placeholder too many) is logged and shown unformatted
+// rather than failing the caller.
+template <typename... A>
+std::string Fmt(const std::string& format, const A&... args) {
+    try {
+        return engine::NumberText::Format(format, args...);
+    } catch (const engine::Error& e) {
+        engine::Log::Error(std::string("MyTool: ") + e.what());
+        return format;
+    }
+}
+
+// Entry `index` of a list cell; a list too short for it is logged (naming the table row and
+// the column) and reads 0.
+template <typename List>
+auto EntryAt(const List& list, int index, std::string_view where) -> decltype(list[0].Value()) {
+    if (index >= 0 && static_cast<std::size_t>(index) < list.size()) return list[index].Value();
+    engine::Log::Error("MyTool: " + std::string(where) + " has no entry " + std::to_string(index) + " (" +
+                       std::to_string(list.size()) + " entries)");
+    return {};
+}
+
+inline std::string Where(std::string_view table, int id, std::string_view column) {
+    return std::string(table) + " " + std::to_string(id) + " " + std::string(column);
+}
+
+// Calls `f` with the row of `id` of table T, or answers `missing` when there is none (the
+// table has logged the missing id).
+template <typename T, typename R, typename F>
+R WithRow(int id, R missing, F f) {
+    auto row = T::GetData(id);
+    if (!row) return missing;
+    return f(*row);
+}
+
+inline MyTool::SpritePtr Sprite(const std::string& path) {
+    if (path.empty()) return nullptr;
+    return KoroFramework::CacheModule::Instance().Load<KoroFramework::CacheModule::Sprite>(path);
+}
+
+}  // namespace KoroGame::mytool
