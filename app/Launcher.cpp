@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameworkComponents.h"
+#include "app/Test.h"
 #include "engine/Assets.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -18,12 +20,10 @@
 #include "engine/sdl/SdlContactSheet.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "engine/ui/Button.h"
-#include "app/FrameworkComponents.h"
 #include "framework/GameSettings.h"
 #include "framework/KoroFrameManager.h"
 #include "framework/SaveStore.h"
 #include "framework/SpriteCatalog.h"
-#include "app/Test.h"
 #include "services/StartUI.h"
 #include "ui/PlotUI.h"
 

@@ -10,9 +10,9 @@
 #include "engine/OrderedDict.h"
 #include "engine/nrbf/Nrbf.h"
 #include "framework/AccountModule.h"
-#include "tables/RootModule.h"
 #include "framework/SaveStore.h"
 #include "state/ItemsModule.h"
+#include "tables/RootModule.h"
 
 namespace {
 

@@ -11,21 +11,21 @@
 #include <filesystem>
 #include <string>
 
+#include "app/FrameworkComponents.h"
+#include "app/Test.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Presenter.h"
 #include "engine/SceneLoader.h"
 #include "engine/ui/Button.h"
-#include "app/FrameworkComponents.h"
 #include "framework/GameSettings.h"
 #include "framework/KoroFrameManager.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "framework/RootModule_Extern.h"
 #include "framework/SaveStore.h"
-#include "app/Test.h"
 #include "services/StartUI.h"
+#include "tables/RootModule.h"
 #include "ui/PlotUI.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "tables/Module.h"
 #include "framework/OneKeyStruct.h"
+#include "tables/Module.h"
 
 namespace KoroFramework {
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "framework/AccountModule.h"
-#include "tables/Module.h"
 #include "framework/StorageKey.h"
+#include "tables/Module.h"
 
 namespace KoroFramework {
 

@@ -10,13 +10,13 @@
 #include "framework/GameSettings.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "framework/RootModule_Extern.h"
-#include "services/VersionManager.h"
 #include "services/GameAdModule.h"
-#include "state/GameAnalyticsModule.h"
 #include "services/KoroExtern.h"
+#include "services/VersionManager.h"
+#include "state/GameAnalyticsModule.h"
 #include "tables/FrameData.h"
+#include "tables/RootModule.h"
 
 using FrameEnum = FrameData::FrameEnum;
 using KoroFramework::NoticeCall;

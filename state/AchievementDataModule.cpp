@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "state/AdventureModule.h"
 #include "engine/Log.h"
 #include "state/AchievementModule.h"
+#include "state/AdventureModule.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"
 #include "state/TechnologyModule.h"

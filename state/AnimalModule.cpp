@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "state/MyTool.h"
 #include "state/HandBookModule.h"
+#include "state/MyTool.h"
 #include "tables/AnimalData.h"
 
 namespace KoroGame {

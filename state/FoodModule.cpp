@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "state/MyTool.h"
 #include "state/HandBookModule.h"
+#include "state/MyTool.h"
 #include "state/TaskModule.h"
 #include "tables/FoodData.h"
 

@@ -6,9 +6,9 @@
 
 #include "engine/Box.h"
 #include "engine/Log.h"
-#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/HandBookModule.h"
+#include "state/MyTool.h"
 #include "tables/ItemsData.h"
 
 namespace KoroGame {

@@ -5,8 +5,8 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 #include "state/PayModule.h"
 #include "state/RoleModule.h"
 #include "state/TimerModule.h"

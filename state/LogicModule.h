@@ -3,8 +3,8 @@
 
 #include "engine/Box.h"
 #include "engine/OrderedDict.h"
-#include "tables/Module.h"
 #include "framework/NoticeEnum.h"
+#include "tables/Module.h"
 
 namespace KoroFramework {
 

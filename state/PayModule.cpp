@@ -5,9 +5,9 @@
 
 #include "engine/Box.h"
 #include "engine/Log.h"
-#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/LanguageModule.h"
+#include "state/MyTool.h"
 
 namespace KoroGame {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/Module.h"
 #include "state/ItemSeri.h"
+#include "tables/Module.h"
 
 namespace KoroGame {
 

@@ -12,8 +12,8 @@
 #include "engine/OrderedDict.h"
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
-#include "tables/Module.h"
 #include "framework/SaveStore.h"
+#include "tables/Module.h"
 
 namespace KoroGame {
 

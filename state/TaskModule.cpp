@@ -6,16 +6,16 @@
 #include <limits>
 #include <memory>
 
-#include "state/AdventureModule.h"
-#include "state/FertilizerMonsterModule.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "framework/DataTools.h"
-#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "framework/SaveStore.h"
-#include "state/GameAnalyticsModule.h"
+#include "state/AdventureModule.h"
 #include "state/DataModule.h"
+#include "state/FertilizerMonsterModule.h"
+#include "state/GameAnalyticsModule.h"
+#include "state/MyTool.h"
 #include "state/PlayTimeModule.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"

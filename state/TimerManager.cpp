@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "state/ResourcesAdventureTimesModule.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "state/ResourcesAdventureTimesModule.h"
 #include "state/RoleModule.h"
 #include "state/TimerModule.h"
 #include "tables/NumValueData.h"

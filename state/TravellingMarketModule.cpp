@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "state/MyTool.h"
 #include "state/MarketModule.h"
+#include "state/MyTool.h"
 #include "tables/TravellingCargoData.h"
 
 namespace KoroGame {

@@ -7,9 +7,9 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "state/MyTool.h"
 #include "state/AchievementDataModule.h"
 #include "state/HandBookModule.h"
+#include "state/MyTool.h"
 #include "state/TaskModule.h"
 #include "tables/WeaponData.h"
 #include "tables/WeapondrawingData.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
-#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 #include "state/RoleModule.h"
 #include "state/RoleRecycleModule.h"
 

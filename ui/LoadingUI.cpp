@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "state/MyTool.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 #include "framework/RandomTools.h"
+#include "state/MyTool.h"
 #include "tables/TipsData.h"
 
 using KoroFramework::NoticeCall;

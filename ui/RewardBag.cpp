@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
-#include "state/MyTool.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 
 using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;

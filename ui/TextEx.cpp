@@ -9,8 +9,8 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
-#include "ui/LocalModule.h"
 #include "tables/StyleData.h"
+#include "ui/LocalModule.h"
 
 namespace KoroFramework {
 

@@ -12,9 +12,9 @@
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 #include "framework/ObjTools.h"
+#include "state/LogicModule.h"
 #include "state/TimerManager.h"
 #include "tables/FrameData.h"
-#include "state/LogicModule.h"
 
 using FrameEnum = FrameData::FrameEnum;
 using KoroFramework::NoticeCall;

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "state/AdventureModule.h"
 #include "engine/OrderedDict.h"
 #include "framework/GameSettings.h"
-#include "state/MyTool.h"
+#include "state/AdventureModule.h"
 #include "state/GameAnalyticsModule.h"
 #include "state/KingModule.h"
+#include "state/MyTool.h"
 #include "tests/adventure/AdventureTest.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "adventure/FightPig.h"
+#include "engine/nrbf/Nrbf.h"
 #include "state/EnemyModule.h"
 #include "state/FertilizerMonsterModule.h"
-#include "adventure/FightPig.h"
 #include "state/ResourcesAdventureTimesModule.h"
-#include "engine/nrbf/Nrbf.h"
 #include "state/TimerManager.h"
 #include "state/TimerModule.h"
 #include "tests/adventure/AdventureTest.h"

@@ -6,7 +6,6 @@
 #include "engine/Box.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "tables/AdventureData.h"
 #include "tables/BranchAdventureData.h"
 #include "tables/DecorationData.h"
@@ -16,6 +15,7 @@
 #include "tables/KingData.h"
 #include "tables/LanguageData.h"
 #include "tables/NumValueData.h"
+#include "tables/RootModule.h"
 #include "tables/TimerIdData.h"
 #include "tests/tables/TableTestSupport.h"
 

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <vector>
 
-#include "state/BranchAdventureModule.h"
 #include "engine/Base64.h"
 #include "engine/nrbf/Nrbf.h"
+#include "state/BranchAdventureModule.h"
 #include "tests/adventure/AdventureTest.h"
 
 namespace {

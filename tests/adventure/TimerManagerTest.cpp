@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "state/ResourcesAdventureTimesModule.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "framework/NoticeTool.h"
-#include "state/TimerManager.h"
+#include "state/ResourcesAdventureTimesModule.h"
 #include "state/RoleModule.h"
+#include "state/TimerManager.h"
 #include "state/TimerModule.h"
 #include "tests/adventure/AdventureTest.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/FrameworkComponents.h"
 #include "engine/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "framework/DataLoader.h"
-#include "app/FrameworkComponents.h"
-#include "tables/RootModule.h"
 #include "framework/SaveStore.h"
+#include "tables/RootModule.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

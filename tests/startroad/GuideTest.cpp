@@ -6,8 +6,8 @@
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
 #include "framework/NoticeTool.h"
-#include "tests/startroad/StartRoadFixture.h"
 #include "state/LogicModule.h"
+#include "tests/startroad/StartRoadFixture.h"
 
 namespace startroad {
 namespace {

@@ -11,8 +11,8 @@
 #include "framework/GameSettings.h"
 #include "framework/LockInterScript.h"
 #include "framework/NetTools.h"
-#include "services/VersionModule.h"
 #include "services/ChannelConfigs.h"
+#include "services/VersionModule.h"
 #include "tests/support/GameTest.h"
 
 namespace {

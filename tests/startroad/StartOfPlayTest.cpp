@@ -6,15 +6,15 @@
 #include "engine/OrderedDict.h"
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
-#include "state/HighLevelAccount.h"
 #include "state/DecorationModule.h"
 #include "state/FertilizerFodderModule.h"
+#include "state/HighLevelAccount.h"
 #include "state/ItemsModule.h"
+#include "state/LogicModule.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"
 #include "state/WeaponModule.h"
 #include "tests/startroad/StartRoadFixture.h"
-#include "state/LogicModule.h"
 
 namespace startroad {
 namespace {

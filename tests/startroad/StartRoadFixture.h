@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameworkComponents.h"
+#include "app/Test.h"
 #include "engine/Box.h"
 #include "engine/SceneLoader.h"
-#include "app/FrameworkComponents.h"
 #include "framework/GameSettings.h"
 #include "framework/KoroFrameManager.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
-#include "app/Test.h"
 #include "tables/FrameData.h"
 #include "tests/support/GameTest.h"
 

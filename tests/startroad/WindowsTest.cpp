@@ -8,14 +8,14 @@
 #include "framework/AccountModule.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
-#include "ui/TextEx.h"
 #include "services/KoroExtern.h"
 #include "services/StartUI.h"
+#include "state/LogicModule.h"
+#include "tables/RootModule.h"
 #include "tests/startroad/StartRoadFixture.h"
 #include "ui/LoadingUI.h"
-#include "state/LogicModule.h"
 #include "ui/PlotUI.h"
+#include "ui/TextEx.h"
 #include "world/GameScenesManager.h"
 
 namespace startroad {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tables/RootModule.h"
 #include "state/StateModule.h"
+#include "tables/RootModule.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -41,7 +41,8 @@ TEST_F(StateModuleTest, AFirstStartWritesTheDefaultAndASecondReadWritesNothing) 
 TEST_F(StateModuleTest, OrderAfterRemoveAndAddSurvivesAReload) {
     Login("u1");
     auto& m = CountsModule::Instance();
-    for (int id : {5, 1, 3}) m.Set(id, id * 10);
+    for (int id : {5, 1, 3})
+        m.Set(id, id * 10);
     m.Remove(1);
     m.Set(7, 70);  // takes the place of 1
     EXPECT_EQ(m.GetKeys(), (std::vector<int>{5, 7, 3}));

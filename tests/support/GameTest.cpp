@@ -2,10 +2,10 @@
 
 #include "framework/GameSettings.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "framework/RootModule_Extern.h"
 #include "framework/SaveStore.h"
 #include "framework/ScreenSleep.h"
+#include "tables/RootModule.h"
 
 namespace snout::test {
 

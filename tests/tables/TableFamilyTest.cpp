@@ -4,12 +4,12 @@
 
 #include "engine/Error.h"
 #include "engine/nrbf/Nrbf.h"
-#include "tables/RootModule.h"
 #include "tables/FrameData.h"
 #include "tables/ItemsData.h"
 #include "tables/LanguageData.h"
 #include "tables/ModifyExcelModule.h"
 #include "tables/PPData.h"
+#include "tables/RootModule.h"
 #include "tables/SoundData.h"
 #include "tables/TimerIdData.h"
 #include "tests/tables/TableTestSupport.h"

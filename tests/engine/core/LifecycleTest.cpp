@@ -160,7 +160,6 @@ TEST_F(LifecycleTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "after.Update"), g_calls.end());
 }
 
-
 // A component that destroys another one of its object when it is enabled.
 class Destroyer : public engine::Component {
   public:
@@ -180,8 +179,8 @@ TEST_F(LifecycleTest, DestroyingAnEarlierComponentDuringActivationSkipsNoLaterOn
     Add(*o, "b");
     g_calls.clear();
     o->SetActive(true);
-    std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "d.OnEnable", "a.OnDisable",
-                                         "a.OnDestroy", "b.Awake", "b.OnEnable"};
+    std::vector<std::string> expected = {"a.Awake",     "a.OnEnable", "d.OnEnable", "a.OnDisable",
+                                         "a.OnDestroy", "b.Awake",    "b.OnEnable"};
     EXPECT_EQ(g_calls, expected);
 }
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameworkComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Error.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
-#include "app/FrameworkComponents.h"
 #include "framework/KoroFrame.h"
 #include "framework/KoroFrameManager.h"
 #include "framework/NoticeTool.h"

@@ -5,20 +5,20 @@
 #include <fstream>
 #include <string>
 
+#include "app/FrameworkComponents.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "app/FrameworkComponents.h"
-#include "ui/LocalImage.h"
-#include "ui/LocalModule.h"
-#include "tables/RootModule.h"
-#include "ui/TextEx.h"
 #include "state/LanguageModule.h"
 #include "tables/LanguageData.h"
+#include "tables/RootModule.h"
 #include "tables/StyleData.h"
 #include "tests/tables/TableTestSupport.h"
+#include "ui/LocalImage.h"
+#include "ui/LocalModule.h"
+#include "ui/TextEx.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "engine/Box.h"
 #include "framework/AccountModule.h"
-#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/LanguageModule.h"
+#include "state/MyTool.h"
 #include "state/SlotModule.h"
 #include "tables/AchievementData.h"
 #include "tables/AnimalData.h"

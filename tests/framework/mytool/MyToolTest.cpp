@@ -11,8 +11,8 @@
 #include "engine/Box.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "state/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 #include "tables/FrameData.h"
 #include "tests/support/GameTest.h"
 

@@ -5,10 +5,10 @@
 
 #include "engine/Error.h"
 #include "engine/GameObject.h"
-#include "tables/Module.h"
-#include "tables/RootModule.h"
 #include "framework/RootModule_Extern.h"
 #include "framework/ScreenSleep.h"
+#include "tables/Module.h"
+#include "tables/RootModule.h"
 #include "tests/support/GameTest.h"
 
 using KoroFramework::RootModule;

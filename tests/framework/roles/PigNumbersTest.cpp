@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/AccountModule.h"
-#include "state/MyTool.h"
 #include "state/AllTechnologyModule.h"
 #include "state/LanguageModule.h"
+#include "state/MyTool.h"
 #include "state/RoleModule.h"
 #include "state/RoleRecycleModule.h"
 #include "tables/LanguageData.h"

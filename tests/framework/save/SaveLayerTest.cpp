@@ -12,9 +12,9 @@
 #include "framework/DataTools.h"
 #include "framework/GameSettings.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "framework/StorageKey.h"
 #include "framework/StorageModule.h"
+#include "tables/RootModule.h"
 #include "tests/support/GameTest.h"
 
 namespace KoroGame {

@@ -8,19 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "app/FrameworkComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Screen.h"
-#include "app/FrameworkComponents.h"
 #include "framework/GameSettings.h"
 #include "framework/GameStateManager.h"
 #include "framework/NoticeTool.h"
 #include "framework/Scenes.h"
 #include "framework/TabletDetector.h"
 #include "framework/TextManager.h"
-#include "services/VersionManager.h"
 #include "services/AdMobManager.h"
 #include "services/GameAdModule.h"
+#include "services/VersionManager.h"
 #include "tables/FrameData.h"
 #include "tests/support/GameTest.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/FrameworkComponents.h"
 #include "engine/GameObject.h"
 #include "engine/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "framework/ButtonFastLock.h"
-#include "app/FrameworkComponents.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameworkComponents.h"
 #include "engine/Camera.h"
 #include "engine/Error.h"
 #include "engine/GameObject.h"
 #include "framework/CacheModule.h"
-#include "app/FrameworkComponents.h"
 #include "framework/ObjTools.h"
 #include "tables/RootModule.h"
 #include "tests/support/EngineTest.h"

@@ -6,12 +6,12 @@
 #include "engine/Clock.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "state/DataModule.h"
 #include "state/DayModule.h"
 #include "state/OtherGameDataModule.h"
 #include "state/PlayTimeModule.h"
 #include "tables/NumValueData.h"
+#include "tables/RootModule.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/Base64.h"
 #include "engine/nrbf/Nrbf.h"
 #include "framework/AccountModule.h"
-#include "tables/RootModule.h"
 #include "state/ItemsModule.h"
+#include "tables/RootModule.h"
 #include "tests/support/GameTest.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/nrbf/Nrbf.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "framework/SaveStore.h"
 #include "state/HandBookModule.h"
 #include "state/ItemsModule.h"
 #include "state/RewardSeri.h"
+#include "tables/RootModule.h"
 #include "tests/support/GameTest.h"
 
 namespace {

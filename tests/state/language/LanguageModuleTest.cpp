@@ -8,9 +8,9 @@
 
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
-#include "tables/RootModule.h"
 #include "state/LanguageModule.h"
 #include "tables/LanguageData.h"
+#include "tables/RootModule.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "state/MyTool.h"
 #include "state/AchievementDataModule.h"
 #include "state/AnimalModule.h"
 #include "state/BookModule.h"
 #include "state/FoodModule.h"
 #include "state/ItemsModule.h"
+#include "state/MyTool.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"
 #include "tests/state/pay/PayTest.h"

@@ -6,11 +6,11 @@
 #include "engine/Box.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "state/ItemsModule.h"
 #include "state/LanguageModule.h"
 #include "state/RewardSeri.h"
 #include "tables/FrameData.h"
+#include "tables/RootModule.h"
 #include "tests/support/GameTest.h"
 
 namespace snout::test {

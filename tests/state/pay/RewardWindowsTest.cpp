@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameworkComponents.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
-#include "app/FrameworkComponents.h"
 #include "framework/KoroFrameManager.h"
 #include "state/MyTool.h"
 #include "state/RoleModule.h"

@@ -7,13 +7,13 @@
 #include "engine/Box.h"
 #include "engine/Random.h"
 #include "framework/NoticeTool.h"
-#include "state/GameAnalyticsModule.h"
 #include "state/BookModule.h"
+#include "state/GameAnalyticsModule.h"
+#include "state/LogicModule.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"
 #include "tables/FrameData.h"
 #include "tests/state/roles/RolesTest.h"
-#include "state/LogicModule.h"
 
 namespace {
 

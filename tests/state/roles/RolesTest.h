@@ -6,11 +6,11 @@
 
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "state/HouseModule.h"
 #include "state/RoleModule.h"
 #include "state/RoleRecycleModule.h"
 #include "state/WeaponModule.h"
+#include "tables/RootModule.h"
 #include "tests/support/GameTest.h"
 
 namespace snout::test {

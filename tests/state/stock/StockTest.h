@@ -5,7 +5,6 @@
 
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "tables/AnimalData.h"
 #include "tables/BookData.h"
 #include "tables/BuildingData.h"
@@ -14,6 +13,7 @@
 #include "tables/FertilizerFodderData.h"
 #include "tables/FoodData.h"
 #include "tables/ItemsData.h"
+#include "tables/RootModule.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace snout::test {

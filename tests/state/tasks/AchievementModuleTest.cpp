@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "state/AdventureModule.h"
 #include "state/AchievementDataModule.h"
 #include "state/AchievementModule.h"
+#include "state/AdventureModule.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"
 #include "state/WarTechnologyModule.h"

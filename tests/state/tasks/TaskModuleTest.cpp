@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "state/AdventureModule.h"
-#include "state/FertilizerMonsterModule.h"
 #include "framework/GameSettings.h"
+#include "state/AdventureModule.h"
 #include "state/DataModule.h"
+#include "state/FertilizerMonsterModule.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"
 #include "state/TaskModule.h"

@@ -4,10 +4,10 @@
 
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "tables/BuildingData.h"
 #include "tables/ItemsData.h"
 #include "tables/LanguageData.h"
+#include "tables/RootModule.h"
 #include "tables/SlotData.h"
 #include "tables/TechnologyData.h"
 #include "tables/TradeRoutesData.h"

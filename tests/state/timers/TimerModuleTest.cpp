@@ -7,10 +7,10 @@
 #include "framework/AccountModule.h"
 #include "framework/GameSettings.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "state/SlotModule.h"
 #include "state/TimerModule.h"
 #include "tables/NumValueData.h"
+#include "tables/RootModule.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace {

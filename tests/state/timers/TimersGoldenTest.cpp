@@ -14,8 +14,8 @@
 #include "engine/nrbf/Nrbf.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "state/TimerModule.h"
+#include "tables/RootModule.h"
 #include "tests/support/GameTest.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "engine/Random.h"
 #include "framework/AccountModule.h"
-#include "state/MyTool.h"
-#include "tables/RootModule.h"
 #include "state/LanguageModule.h"
+#include "state/MyTool.h"
 #include "state/SpeakModule.h"
 #include "tables/LanguageData.h"
+#include "tables/RootModule.h"
 #include "tables/SpeakData.h"
 #include "tests/state/visitor/VisitorTest.h"
 #include "tests/tables/TableTestSupport.h"

@@ -8,9 +8,9 @@
 #include "engine/Clock.h"
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
-#include "tables/RootModule.h"
 #include "state/RewardSeri.h"
 #include "tables/FrameData.h"
+#include "tables/RootModule.h"
 #include "tests/support/GameTest.h"
 
 namespace snout::test {
