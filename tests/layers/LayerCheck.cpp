@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <regex>
 
 namespace snout::test {
 
@@ -24,6 +23,31 @@ std::string FirstPart(std::string_view path) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
+}
+
+// The header an include line names and whether it is in angle brackets; none for any other line.
+struct Include {
+    std::string header;
+    bool angled = false;
+};
+std::optional<Include> ParseInclude(std::string_view line) {
+    auto skipSpace = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    skipSpace();
+    if (line.empty() || line.front() != '#') return std::nullopt;
+    line.remove_prefix(1);
+    skipSpace();
+    if (!StartsWith(line, "include")) return std::nullopt;
+    line.remove_prefix(7);
+    skipSpace();
+    if (line.empty() || (line.front() != '"' && line.front() != '<')) return std::nullopt;
+    const bool angled = line.front() == '<';
+    line.remove_prefix(1);
+    const std::size_t end = line.find(angled ? '>' : '"');
+    if (end == std::string_view::npos) return std::nullopt;
+    return Include{std::string(line.substr(0, end)), angled};
 }
 
 bool IsSdlHeader(std::string_view header) {
@@ -67,7 +91,6 @@ std::string LayerOrderText() {
 }
 
 std::vector<LayerFinding> CheckLayers(const fs::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<fs::path> files;
     std::vector<std::string> folders(std::begin(kLayerOrder), std::end(kLayerOrder));
     folders.emplace_back("tools");
@@ -87,9 +110,9 @@ std::vector<LayerFinding> CheckLayers(const fs::path& root) {
         std::ifstream in(p);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
-            if (auto what = Judge(file, m[2].str(), m[1].str() == "<"))
+            std::optional<Include> include = ParseInclude(line);
+            if (!include) continue;
+            if (auto what = Judge(file, include->header, include->angled))
                 findings.push_back({file, number, *what});
         }
     }
