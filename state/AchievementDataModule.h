@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/AchievementType.h"
+#include "tables/AchievementType.h"
 #include "state/StateModule.h"
 
 namespace KoroGame {

@@ -13,18 +13,6 @@ namespace KoroGame {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kTypeNames = {
-    "farmLandCount",      "fishFarmingLandCount",
-    "lumberingLandCount", "miningLandCount",
-    "levelCrop",          "levelFish",
-    "levelWood",          "levelOre",
-    "levelWeapon",        "levelShield",
-    "levelTool",          "technologyCount",
-    "warTechnologyCount", "pigCount",
-    "coinCostCount",      "exploreProgress",
-    "tradeCount",
-};
-
 // Whether the achievement table is loaded. Its first access loads the blob and throws when it
 // cannot; that is logged here once, and the table then reads as empty (a new save holds no
 // achievement).
@@ -136,8 +124,7 @@ int AchievementModule::GetCompletedAchievementCountNow() const {
 }
 
 AchievementType AchievementModule::StringToAcievementType(std::string_view s) {
-    for (std::size_t i = 0; i < kTypeNames.size(); ++i)
-        if (kTypeNames[i] == s) return static_cast<AchievementType>(i);
+    if (auto type = tables::EnumFromName<AchievementType>(s)) return *type;
     engine::Log::Error("不应出现的情况");
     return AchievementType::farmLandCount;
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/AchievementType.h"
+#include "tables/AchievementType.h"
 #include "state/StateModule.h"
 
 namespace KoroGame {

@@ -27,20 +27,8 @@ namespace KoroGame {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kSceneNames = {
-    "home", "farm", "fishFarming", "adventure", "lumberingAndMining", "story", "daily", "tutorial",
-};
-
-constexpr std::array<std::string_view, 19> kTypeNames = {
-    "unlockAndUpgradeSlot", "fightProgress",      "pigCount",           "fertilizerMonsterCount",
-    "learnCount",           "forgeCount",         "cookCount",          "marketSellCount",
-    "technologyCount",      "warTechnologyCount", "plantCount",         "fishFarmingCount",
-    "miningCount",          "lumberingCount",     "fightCount",         "collectItem",
-    "collectWeapon",        "collectFood",        "putDecorationCount",
-};
-
 std::string_view SceneName(TaskScene scene) {
-    return kSceneNames[static_cast<std::size_t>(scene)];
+    return tables::EnumName(scene).value_or(std::string_view());
 }
 
 // Whether the task table is loaded. Its first access loads the blob and throws when it cannot;
@@ -402,15 +390,13 @@ void TaskModule::AddCollect(TaskType type, int itemID, int amount) {
 // ---- enum texts -----------------------------------------------------------------------------
 
 TaskScene TaskModule::StringToTaskScene(std::string_view s) {
-    for (std::size_t i = 0; i < kSceneNames.size(); ++i)
-        if (kSceneNames[i] == s) return static_cast<TaskScene>(i);
+    if (auto scene = tables::EnumFromName<TaskScene>(s)) return *scene;
     engine::Log::Error("不应出现的情况");
     return TaskScene::home;
 }
 
 TaskType TaskModule::StringToTaskType(std::string_view s) {
-    for (std::size_t i = 0; i < kTypeNames.size(); ++i)
-        if (kTypeNames[i] == s) return static_cast<TaskType>(i);
+    if (auto type = tables::EnumFromName<TaskType>(s)) return *type;
     engine::Log::Error("不应出现的情况");
     return TaskType::unlockAndUpgradeSlot;
 }

@@ -9,8 +9,8 @@
 #include "engine/OrderedDict.h"
 #include "framework/NoticeEnum.h"
 #include "state/StateModule.h"
-#include "state/TaskScene.h"
-#include "state/TaskType.h"
+#include "tables/TaskScene.h"
+#include "tables/TaskType.h"
 
 class TaskData;
 

@@ -18,11 +18,6 @@ namespace KoroGame {
 
 namespace {
 
-constexpr int kLastWeaponID = 1099;
-constexpr int kFirstShieldID = 1100;
-constexpr int kLastShieldID = 1199;
-constexpr int kFirstToolID = 1201;
-
 std::string Id(int n) {
     return std::to_string(n);
 }
@@ -108,13 +103,13 @@ std::vector<int> WeaponModule::FindAllWeaponByType(BagType type) const {
     bool (*inKind)(int) = nullptr;
     switch (type) {
         case BagType::weapon_Weapon:
-            inKind = [](int id) { return id <= kLastWeaponID; };
+            inKind = [](int id) { return WeaponIds::SlotOf(id) == 1; };
             break;
         case BagType::weapon_Shield:
-            inKind = [](int id) { return id >= kFirstShieldID && id <= kLastShieldID; };
+            inKind = [](int id) { return WeaponIds::SlotOf(id) == 2; };
             break;
         case BagType::weapon_Tool:
-            inKind = [](int id) { return id >= kFirstToolID; };
+            inKind = [](int id) { return id >= WeaponIds::kFirstListedTool; };
             break;
         default:
             return {};

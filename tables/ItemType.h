@@ -2,37 +2,38 @@
 #include <cstdint>
 
 #include "engine/nrbf/Record.h"
+#include "tables/GameEnum.h"
 
 // The kind of an item id. One id space holds everything that can be held, given, listed or
 // rewarded, cut into blocks of 1000 ids by kind; tables::kItemIdBlocks lists the blocks. The values are
 // numbered as declared, which is not the order of the id blocks (from id 11000 on the two
 // differ): records that keep an ItemType (RewardSeri) keep this number.
-enum class ItemType : std::int32_t {
-    normal = 0,
-    weapon = 1,
-    weaponDrawing = 2,
-    food = 3,
-    pig = 4,
-    animal = 5,
-    fertilizerMonster = 6,
-    book = 7,
-    technology = 8,
-    warTechnology = 9,
-    task = 10,
-    specialEvent = 11,
-    skill = 12,
-    enemy = 13,
-    unknow = 14,
-    speak = 15,
-    king = 16,
-    tradeRoute = 17,
-    branchAdventure = 18,
-    achievement = 19,
-    fertilizerFodder = 20,
-    inPurchasing = 21,
-    tips = 22,
-    building = 23,
-    decoration = 24,
-    coffee = 25,
-};
+#define SNOUT_ITEM_TYPE_MEMBERS(X) \
+    X(normal, 0)                   \
+    X(weapon, 1)                   \
+    X(weaponDrawing, 2)            \
+    X(food, 3)                     \
+    X(pig, 4)                      \
+    X(animal, 5)                   \
+    X(fertilizerMonster, 6)        \
+    X(book, 7)                     \
+    X(technology, 8)               \
+    X(warTechnology, 9)            \
+    X(task, 10)                    \
+    X(specialEvent, 11)            \
+    X(skill, 12)                   \
+    X(enemy, 13)                   \
+    X(unknow, 14)                  \
+    X(speak, 15)                   \
+    X(king, 16)                    \
+    X(tradeRoute, 17)              \
+    X(branchAdventure, 18)         \
+    X(achievement, 19)             \
+    X(fertilizerFodder, 20)        \
+    X(inPurchasing, 21)            \
+    X(tips, 22)                    \
+    X(building, 23)                \
+    X(decoration, 24)              \
+    X(coffee, 25)
+SNOUT_GAME_ENUM(ItemType, SNOUT_ITEM_TYPE_MEMBERS)
 NRBF_ENUM(ItemType, "ItemType");

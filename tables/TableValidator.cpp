@@ -7,10 +7,13 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "tables/AchievementType.h"
 #include "tables/AllTables.h"
 #include "tables/ContentRules.h"
 #include "tables/ItemIdBlocks.h"
 #include "tables/TableCells.h"
+#include "tables/TaskScene.h"
+#include "tables/TaskType.h"
 
 namespace tables {
 
@@ -31,7 +34,7 @@ struct Block {
 Block BlockOf(int id) {
     const ItemIdBlock* block = FindItemIdBlock(id);
     if (!block) return {"unknow", "", false};
-    return {block->name, block->table, block->granted};
+    return {*EnumName(block->kind), block->table, block->granted};
 }
 
 const std::vector<std::string_view>& PigAnimations() {
@@ -101,23 +104,6 @@ const std::vector<std::string_view>& PigAnimations() {
 }
 
 // Member names of the enumerations that table texts name.
-const std::set<std::string_view> kAchievementTypes = {"farmLandCount",      "fishFarmingLandCount",
-                                                      "lumberingLandCount", "miningLandCount",
-                                                      "levelCrop",          "levelFish",
-                                                      "levelWood",          "levelOre",
-                                                      "levelWeapon",        "levelShield",
-                                                      "levelTool",          "technologyCount",
-                                                      "warTechnologyCount", "pigCount",
-                                                      "coinCostCount",      "exploreProgress",
-                                                      "tradeCount"};
-const std::set<std::string_view> kTaskScenes = {
-    "home", "farm", "fishFarming", "adventure", "lumberingAndMining", "story", "daily", "tutorial"};
-const std::set<std::string_view> kTaskTypes = {
-    "unlockAndUpgradeSlot", "fightProgress",      "pigCount",          "fertilizerMonsterCount",
-    "learnCount",           "forgeCount",         "cookCount",         "marketSellCount",
-    "technologyCount",      "warTechnologyCount", "plantCount",        "fishFarmingCount",
-    "miningCount",          "lumberingCount",     "fightCount",        "collectItem",
-    "collectWeapon",        "collectFood",        "putDecorationCount"};
 const std::set<std::string_view> kSpeakTypes = {"startWork", "run", "rest", "sleep", "finshWork"};
 const std::set<std::string_view> kItemKinds = {"resources",      "fertilizer",    "wood",  "ore",
                                                "seed",           "crop",          "fruit", "fry",
@@ -361,7 +347,7 @@ class Checker {
         InOwnBlock<CoffeeData>();
         for (const auto& row : Rows<WeaponData>()) {
             int id = row.WeaponID;
-            int slot = id <= 1099 ? 1 : id <= 1199 ? 2 : 3;
+            int slot = WeaponIds::SlotOf(id);
             if (row.WeaponType != slot)
                 Flag("id-block", row,
                      "WeaponType " + std::to_string(static_cast<int>(row.WeaponType)) +
@@ -715,13 +701,13 @@ class Checker {
 
     void Texts() {
         for (const auto& row : Rows<AchievementData>())
-            if (!kAchievementTypes.count(row.AchievementType))
+            if (!EnumFromName<AchievementType>(row.AchievementType))
                 Flag("enum-text", row,
                      "AchievementType \"" + row.AchievementType + "\" names no AchievementType member");
         for (const auto& row : Rows<TaskData>()) {
-            if (!kTaskScenes.count(row.TaskScene))
+            if (!EnumFromName<TaskScene>(row.TaskScene))
                 Flag("enum-text", row, "TaskScene \"" + row.TaskScene + "\" names no TaskScene member");
-            if (!kTaskTypes.count(row.TaskType))
+            if (!EnumFromName<TaskType>(row.TaskType))
                 Flag("enum-text", row, "TaskType \"" + row.TaskType + "\" names no TaskType member");
         }
         for (const auto& row : Rows<SpeakData>())

@@ -24,3 +24,17 @@
 class WeaponData {
     SNOUT_TABLE(WeaponData, int, SNOUT_WEAPONDATA_COLUMNS)
 };
+
+// The id ranges of the weapon block, which alone decide the slot a piece is worn in: weapons
+// up to 1099, shields 1100 to 1199, rings (tools) from 1200. The bag's tool list starts one
+// later, at 1201.
+namespace WeaponIds {
+inline constexpr int kFirstShield = 1100;
+inline constexpr int kFirstRing = 1200;
+inline constexpr int kFirstListedTool = 1201;
+
+// The WeaponType that an id's range asks for: 1 weapon, 2 shield, 3 tool.
+constexpr int SlotOf(int id) {
+    return id < kFirstShield ? 1 : id < kFirstRing ? 2 : 3;
+}
+}  // namespace WeaponIds

@@ -9,7 +9,7 @@ namespace {
 // the same of every kind: which kinds a module receives and which keep a stock.
 TEST(ItemKindsTest, TheIdBlocksAndTheKindTableAgreeOnGrantsAndStocks) {
     for (const tables::ItemIdBlock& block : tables::kItemIdBlocks) {
-        SCOPED_TRACE(std::string(block.name));
+        SCOPED_TRACE(std::string(block.table));
         const int id = block.first + 1;
         EXPECT_EQ(MyTool::GetItemType(id), block.kind);
         EXPECT_EQ(MyTool::GetItemType(block.end - 1), block.kind);
@@ -21,8 +21,8 @@ TEST(ItemKindsTest, TheIdBlocksAndTheKindTableAgreeOnGrantsAndStocks) {
 TEST(ItemKindsTest, TheBlocksCoverTheIdSpaceWithoutGaps) {
     int next = 0;
     for (const tables::ItemIdBlock& block : tables::kItemIdBlocks) {
-        EXPECT_EQ(block.first, next) << block.name;
-        EXPECT_LT(block.first, block.end) << block.name;
+        EXPECT_EQ(block.first, next) << block.table;
+        EXPECT_LT(block.first, block.end) << block.table;
         next = block.end;
     }
     EXPECT_EQ(next, tables::kFirstUnknownItemId);
