@@ -18,6 +18,7 @@
 #include "framework/NoticeTool.h"
 #include "framework/RootModule_Extern.h"
 #include "framework/ScreenSleep.h"
+#include "framework/Sound.h"
 #include "services/GameAdModule.h"
 #include "services/IAPModule.h"
 #include "services/VersionManager.h"
@@ -39,11 +40,14 @@
 #include "state/WorkingPlaceModule.h"
 #include "tables/FrameData.h"
 #include "tables/RootModule.h"
+#include "tables/WeaponData.h"
 #include "world/GameScenesManager.h"
 
 using FrameEnum = FrameData::FrameEnum;
 using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
+using KoroFramework::PlaySound;
+using KoroFramework::Sound;
 using KoroGame::AccountModule;
 using KoroGame::KoroFrame;
 
@@ -226,15 +230,20 @@ void Test::ChangeRoleWeapon(NoticeEnum, engine::Args& args) {
             roles.SetRing(roleID, itemID);
             break;
     }
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(10)});
+    PlaySound(Sound::choosePig);
     NoticeTool::Broadcast(NoticeEnum::UPDATEROLEBOX);
     NoticeTool::Broadcast(NoticeEnum::RESORTWORKINGROLE);
 }
 
 Test::EquipSlot Test::EquipSlotOf(int itemID) {
-    if (itemID < 1100) return EquipSlot::weapon;
-    if (itemID < 1200) return EquipSlot::shield;
-    return EquipSlot::ring;
+    switch (WeaponIds::SlotOf(itemID)) {
+        case 1:
+            return EquipSlot::weapon;
+        case 2:
+            return EquipSlot::shield;
+        default:
+            return EquipSlot::ring;
+    }
 }
 
 void Test::ClearAllData(NoticeEnum, engine::Args&) {

@@ -6,14 +6,13 @@
 #include "engine/Box.h"
 #include "engine/Log.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/LanguageModule.h"
 #include "state/MyTool.h"
 
 namespace KoroGame {
 
 namespace {
-
-constexpr int kPaySound = 6;
 
 // One item of a cost with all its lines added up.
 struct Need {
@@ -73,7 +72,7 @@ bool PayModule::PayCurrency(int id, int count, const std::string& shortText) {
         ShowShortage(shortText);
         return false;
     }
-    KoroFramework::NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{kPaySound});
+    KoroFramework::PlaySound(KoroFramework::Sound::payCoins);
     MyTool::ReduceItem(id, count);
     return true;
 }

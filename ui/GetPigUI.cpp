@@ -5,11 +5,14 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/MyTool.h"
 #include "state/RoleModule.h"
 #include "state/RoleRecycleModule.h"
 
 using KoroFramework::NoticeTool;
+using KoroFramework::PlaySound;
+using KoroFramework::Sound;
 
 namespace {
 
@@ -37,7 +40,7 @@ void GetPigUI::OnEnable() {
     if (!nextButton) return;
     nextButton->onClick.RemoveAllListeners();
     nextButton->onClick.AddListener([this] {
-        NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{kNextSound});
+        PlaySound(Sound::next);
         Show();
     });
 }

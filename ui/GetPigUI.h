@@ -30,8 +30,6 @@ class GetPigUI : public KoroGame::KoroFrame {
     std::vector<int> roles;
     int indexNow = 0;  // the next pig to show
 
-    static constexpr int kNextSound = 1;
-
     void Init(engine::Args& args) override;
     // Shows the next pig, or closes after the last one.
     void Show();

@@ -3,9 +3,12 @@
 #include "engine/Log.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 
 using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
+using KoroFramework::PlaySound;
+using KoroFramework::Sound;
 
 void OpenAnimUI::OnEnable() {
     if (jumpButton) {
@@ -27,7 +30,7 @@ void OpenAnimUI::OnCloseNotice(NoticeEnum, engine::Args&) {
 }
 
 void OpenAnimUI::Close() {
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(5)});
+    PlaySound(Sound::closeWindow);
     HideFrame(frameEnum);
 }
 

@@ -6,9 +6,12 @@
 #include "engine/anim/Animator.h"
 #include "framework/NoticeTool.h"
 #include "framework/ObjTools.h"
+#include "framework/Sound.h"
 #include "state/LogicModule.h"
 
 using KoroFramework::NoticeTool;
+using KoroFramework::PlaySound;
+using KoroFramework::Sound;
 
 namespace {
 
@@ -37,7 +40,7 @@ void PlotUI::OnEnable() {
         if (engine::Button* next = nextButton->GetComponent<engine::Button>()) {
             next->onClick.RemoveAllListeners();
             next->onClick.AddListener([this] {
-                NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(1)});
+                PlaySound(Sound::next);
                 Show();
             });
         }
@@ -86,7 +89,7 @@ void PlotUI::Finish() {
 }
 
 void PlotUI::Close() {
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(5)});
+    PlaySound(Sound::closeWindow);
     HideFrame(frameEnum);
 }
 

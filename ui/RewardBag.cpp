@@ -5,10 +5,13 @@
 #include "engine/ComponentRegistry.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/MyTool.h"
 
 using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
+using KoroFramework::PlaySound;
+using KoroFramework::Sound;
 
 void RewardBag::Init(engine::Args& args) {
     KoroFrame::Init(args);
@@ -37,11 +40,11 @@ void RewardBag::CloseRewardBagUI(NoticeEnum, engine::Args&) {
 
 void RewardBag::Show() {
     if (indexNow >= static_cast<int>(rewards.size())) {
-        NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{kCloseSound});
+        PlaySound(Sound::closeWindow);
         Close();
         return;
     }
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{kLineSound});
+    PlaySound(Sound::unlock);
     if (rewardBox) {
         // Shown again so that its appearing clip plays for every line.
         rewardBox->SetActive(false);

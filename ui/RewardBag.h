@@ -32,9 +32,6 @@ class RewardBag : public KoroGame::KoroFrame {
     std::vector<RewardSeri> rewards;
     int indexNow = 0;  // the next line to show
 
-    static constexpr int kLineSound = 16;
-    static constexpr int kCloseSound = 5;
-
     void Init(engine::Args& args) override;
     // Shows the next line, or closes after the last one.
     void Show();

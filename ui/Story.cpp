@@ -10,11 +10,14 @@
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 #include "framework/ObjTools.h"
+#include "framework/Sound.h"
 #include "tables/FrameData.h"
 
 using FrameEnum = FrameData::FrameEnum;
 using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
+using KoroFramework::PlaySound;
+using KoroFramework::Sound;
 
 std::string Story::ScenePath(int index) {
     char digits[16];
@@ -31,7 +34,7 @@ void Story::OnDisable() {
 }
 
 void Story::Start() {
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(59)});
+    PlaySound(Sound::endingMusic);
     storyParts.clear();
     for (int i = 0; i < storyCount; ++i) {
         std::string path = ScenePath(i);

@@ -12,6 +12,7 @@
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 #include "framework/ObjTools.h"
+#include "framework/Sound.h"
 #include "state/LogicModule.h"
 #include "state/TimerManager.h"
 #include "tables/FrameData.h"
@@ -19,6 +20,8 @@
 using FrameEnum = FrameData::FrameEnum;
 using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
+using KoroFramework::PlaySound;
+using KoroFramework::Sound;
 
 // One row of the map table: where the map stands, which tab button shows it, which notice
 // enters it and which sound plays after the common one (0: none).
@@ -32,8 +35,6 @@ struct GameScenesManager::MapInfo {
 
 namespace {
 
-constexpr int kSwitchSound = 50;
-constexpr int kAdventureSound = 49;
 constexpr int kAdventureTab = 5;
 // The graph covers every map: 9.875 units of width each, from the mining map to the adventure
 // map, and the maps' height.
@@ -207,8 +208,7 @@ void GameScenesManager::Enter(Scene scene, const engine::Args* branchArgs) {
     sceneNow = scene;
     NoticeTool::Broadcast(NoticeEnum::STOPAUDIOSOURCE, engine::Args{engine::Box(2)});
     NoticeTool::Broadcast(NoticeEnum::CHECKBASETABBUTTONACTIVE);
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND,
-                          engine::Args{engine::Box(adventure ? kAdventureSound : kSwitchSound)});
+    PlaySound(adventure ? Sound::adventureMusic : Sound::townMusic);
     if (info.secondSound != 0)
         NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(info.secondSound)});
     KoroGame::KoroFrame::HideAllFrame();
