@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tables/AchievementType.h"
 #include "state/StateModule.h"
+#include "tables/AchievementType.h"
 
 namespace KoroGame {
 

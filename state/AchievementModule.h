@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/AchievementType.h"
 #include "state/StateModule.h"
+#include "tables/AchievementType.h"
 
 namespace KoroGame {
 
