@@ -9,9 +9,9 @@
 namespace tables {
 
 // The languages in which every text key must have a text of its own (the LanguageData
-// columns). The content carries Simplified Chinese and English for every key; once every key has
-// all seven languages, this list names all seven and the coverage rule holds them to it.
-inline constexpr std::array<std::string_view, 2> kCoveredLanguages = {"zh", "en"};
+// columns): all seven languages the game offers.
+inline constexpr std::array<std::string_view, 7> kCoveredLanguages = {"zh", "en", "zhTW", "ja",
+                                                                      "ko", "es", "pt"};
 
 // The text keys that the code looks up itself (window texts, messages, announcements), beside
 // the keys that table cells name.

@@ -35,17 +35,6 @@ std::filesystem::path ShippedTables() {
 
 TEST(TableValidatorTest, TheShippedContentKeepsEveryRule) {
     std::vector<std::string> problems;
-    tables::TableCompiler::Check(ShippedTables(), problems);
-    // The texts of the keys in the languages of kCoveredLanguages arrive with the translation
-    // work; every other rule holds now.
-    std::vector<std::string> others;
-    for (const auto& p : problems)
-        if (p.find("[language]") == std::string::npos) others.push_back(p);
-    EXPECT_TRUE(others.empty()) << Join(others);
-}
-
-TEST(TableValidatorTest, DISABLED_EveryTextKeyOfTheShippedContentHasItsLanguages) {
-    std::vector<std::string> problems;
     EXPECT_TRUE(tables::TableCompiler::Check(ShippedTables(), problems)) << Join(problems);
 }
 
@@ -151,10 +140,10 @@ TEST(TableValidatorTest, CheckNamesFileLineColumnAndRuleOfEachBrokenCopy) {
          "(islands 1 to 5 open together)"},
         {"LanguageData.csv", "黄金航线,黄金航线,Golden Sea Route,", "黄金航线,黄金航线,,",
          "TradeRoutesData.csv:10:2: [language] TradeRoutesData 16009: the text key \"黄金航线\" has no en "
-         "text; every text a player sees needs 2 languages"},
+         "text; every text a player sees needs 7 languages"},
         {"LanguageData.csv", "\n资源不足,", "",
          "LanguageData.csv:1:1: [language] LanguageData: the text key \"资源不足\" has no LanguageData row "
-         "(the code shows it); every text a player sees needs 2 languages"},
+         "(the code shows it); every text a player sees needs 7 languages"},
         {"TradeRoutesData.csv", "10|10|10|10|10,1|1|1|1|1,", "10|10|10|10|10,\"1,5|1|1|1|1\",",
          "TradeRoutesData.csv:10:10: column 'Rate': list element 0: '1,5' has a comma; a decimal number is "
          "written with '.' (1.5)"},
