@@ -11,6 +11,7 @@
 #include "app/Test.h"
 #include "engine/Assets.h"
 #include "engine/Clock.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Error.h"
 #include "engine/Log.h"
@@ -210,8 +211,9 @@ int Launch(const LaunchOptions& options) {
         return 2;
     }
     auto& settings = GameSettings::Current();
-    std::filesystem::path settings_file = engine::Settings::DefaultFile();
+    std::filesystem::path settings_file;
     try {
+        settings_file = engine::Settings::DefaultFile();
         settings.Load(settings_file);
     } catch (const engine::Error& e) {
         std::fprintf(stderr, "snoutfield: %s\n", e.what());
@@ -229,25 +231,47 @@ int Launch(const LaunchOptions& options) {
         }
     }
     if (options.gallery) return WriteGallery(assets, settings.GetString("font"), *options.gallery);
-    std::filesystem::path data = options.data ? *options.data : engine::Settings::DefaultDataFolder();
+    std::filesystem::path data;
+    try {
+        data = options.data ? *options.data : engine::Settings::DefaultDataFolder();
+    } catch (const engine::Error& e) {
+        std::fprintf(stderr, "snoutfield: %s; or give --data DIR\n", e.what());
+        return 2;
+    }
     if (std::string why = PrepareDataFolder(data); !why.empty()) {
         std::fprintf(stderr, "snoutfield: %s\n", why.c_str());
         return 2;
     }
+    // One game per data folder, held until the process ends: the static outlives the store,
+    // which is opened (and so destroyed) after it.
+    static std::unique_ptr<engine::DataFolderLock> lock;
     try {
-        KoroFramework::SaveStore::Open(data);
+        lock = std::make_unique<engine::DataFolderLock>(data);
     } catch (const engine::Error& e) {
-        std::fprintf(stderr, "snoutfield: the saved game in %s cannot be opened: %s\n", data.string().c_str(),
-                     e.what());
+        std::fprintf(stderr, "snoutfield: %s\n", e.what());
         return 2;
     }
 
+    // The log is in place before the store opens, so that what the store finds on opening (a
+    // damaged file moved aside) is said on stderr and in the log file.
     engine::Log::ClearSinks();
     engine::Log::AddSink(std::make_shared<engine::StderrLogSink>());
-    auto file_sink = std::make_shared<engine::FileLogSink>((data / "snoutfield.log").string());
-    if (file_sink->IsOpen()) engine::Log::AddSink(file_sink);
+    std::filesystem::path log_path = data / "snoutfield.log";
+    auto file_sink = std::make_shared<engine::FileLogSink>(log_path.string());
+    if (file_sink->IsOpen())
+        engine::Log::AddSink(file_sink);
+    else
+        engine::Log::Warning("the log file " + log_path.string() + " cannot be used (" +
+                             file_sink->Problem() + "); logging to stderr only");
     engine::Log::Info("snoutfield starting; settings " + settings_file.string() + ", data " + data.string() +
                       ", assets " + assets.string());
+    try {
+        KoroFramework::SaveStore::Open(data);
+    } catch (const engine::Error& e) {
+        engine::Log::Error(std::string("the saved game in ") + data.string() +
+                           " cannot be opened: " + e.what());
+        return 2;
+    }
 
     if (settings.Has("seed")) {
         engine::Random::Seed(static_cast<std::uint64_t>(settings.GetInt("seed")));

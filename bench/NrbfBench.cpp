@@ -4,6 +4,10 @@
 // is in bench/README.md.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/Base64.h"
 #include "engine/nrbf/Nrbf.h"
 #include "state/RoleSeri.h"
 
@@ -68,6 +72,36 @@ void BM_NrbfDecodePigsBase64(benchmark::State& state) {
     }
 }
 
+// Base64 alone on 1 MiB, each way (MonoTiming.cs times Convert.ToBase64String and
+// FromBase64String on the same bytes).
+std::vector<std::uint8_t> Block() {
+    std::vector<std::uint8_t> block(1 << 20);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<std::uint8_t>(i * 131 + 7);
+    return block;
+}
+
+void BM_Base64Encode(benchmark::State& state) {
+    auto block = Block();
+    for (auto _ : state) {
+        std::string text = engine::Base64Encode(block);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
+}
+
+void BM_Base64Decode(benchmark::State& state) {
+    auto block = Block();
+    std::string text = engine::Base64Encode(block);
+    for (auto _ : state) {
+        auto bytes = engine::Base64Decode(text);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
+}
+
+BENCHMARK(BM_Base64Encode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Base64Decode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NrbfEncodePigs)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NrbfDecodePigs)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NrbfEncodePigsBase64)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,10 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/BoundedFile.h"
 #include "engine/Engine.h"
+#include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/SvgHeader.h"
 
@@ -90,14 +93,13 @@ const std::string* Assets::ReadText(std::string_view relative) {
     if (auto it = texts_.find(relative); it != texts_.end()) return it->second.get();
     auto file = Resolve(relative);
     if (!file) return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Log::Error("asset " + std::string(relative) + " cannot be read");
+    std::shared_ptr<std::string> text;
+    try {
+        text = std::make_shared<std::string>(BoundedFile::Read(*file, kMaxJsonFileBytes, "a text asset"));
+    } catch (const Error& e) {
+        Log::Error("asset " + std::string(relative) + " cannot be read: " + e.what());
         return nullptr;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    auto text = std::make_shared<std::string>(buffer.str());
     texts_.emplace(std::string(relative), text);
     return text.get();
 }
@@ -106,14 +108,15 @@ const TemplateJson* Assets::ReadJson(std::string_view relative) {
     if (auto it = json_.find(relative); it != json_.end()) return it->second.get();
     const std::string* text = ReadText(relative);
     if (!text) return nullptr;
-    try {
-        auto json = std::make_shared<TemplateJson>(TemplateJson::parse(*text));
-        json_.emplace(std::string(relative), json);
-        return json.get();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(relative) + ": not valid JSON: " + e.what());
+    std::string error;
+    std::optional<TemplateJson> parsed = TryParseJson(*text, relative, error);
+    if (!parsed) {
+        Log::Error(error + " (not valid JSON)");
         return nullptr;
     }
+    auto json = std::make_shared<TemplateJson>(std::move(*parsed));
+    json_.emplace(std::string(relative), json);
+    return json.get();
 }
 
 const Assets::SpriteInfo& Assets::Sprite(std::string_view sprite_path) {

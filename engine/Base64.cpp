@@ -1,6 +1,7 @@
 #include "engine/Base64.h"
 
 #include <array>
+#include <cstring>
 
 namespace engine {
 
@@ -19,6 +20,30 @@ constexpr std::array<std::int8_t, 256> MakeReverse() {
 
 constexpr auto kReverse = MakeReverse();
 
+// Every pair of symbols for a 12-bit value.
+constexpr std::array<std::array<char, 2>, 4096> MakePairs() {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (int v = 0; v < 4096; ++v)
+        pairs[static_cast<std::size_t>(v)] = {kAlphabet[v >> 6], kAlphabet[v & 63]};
+    return pairs;
+}
+constexpr auto kPairs = MakePairs();
+
+// The bits of a symbol at position `at` of a quad, in place; 0x80000000 for a non-symbol.
+constexpr std::array<std::uint32_t, 256> MakeDecode(int at) {
+    std::array<std::uint32_t, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        int v = kReverse[static_cast<std::size_t>(c)];
+        table[static_cast<std::size_t>(c)] =
+            v < 0 ? 0x80000000u : static_cast<std::uint32_t>(v) << (6 * (3 - at));
+    }
+    return table;
+}
+constexpr auto kDecode0 = MakeDecode(0);
+constexpr auto kDecode1 = MakeDecode(1);
+constexpr auto kDecode2 = MakeDecode(2);
+constexpr auto kDecode3 = MakeDecode(3);
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -26,28 +51,30 @@ bool IsSpace(char c) {
 }  // namespace
 
 std::string Base64Encode(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '\0');
+    char* o = out.data();
+    const std::uint8_t* in = bytes.data();
     std::size_t i = 0;
+    // Twelve bits at a time: two symbols from one table read.
     for (; i + 3 <= bytes.size(); i += 3) {
-        std::uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
+        std::uint32_t v = (std::uint32_t(in[i]) << 16) | (std::uint32_t(in[i + 1]) << 8) | in[i + 2];
+        std::memcpy(o, kPairs[v >> 12].data(), 2);
+        std::memcpy(o + 2, kPairs[v & 0xfff].data(), 2);
+        o += 4;
     }
     std::size_t rest = bytes.size() - i;
     if (rest == 1) {
-        std::uint32_t v = bytes[i] << 16;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += "==";
+        std::uint32_t v = std::uint32_t(in[i]) << 16;
+        o[0] = kAlphabet[(v >> 18) & 63];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        o[2] = '=';
+        o[3] = '=';
     } else if (rest == 2) {
-        std::uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += '=';
+        std::uint32_t v = (std::uint32_t(in[i]) << 16) | (std::uint32_t(in[i + 1]) << 8);
+        o[0] = kAlphabet[(v >> 18) & 63];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        o[2] = kAlphabet[(v >> 6) & 63];
+        o[3] = '=';
     }
     return out;
 }
@@ -57,9 +84,10 @@ std::string Base64Encode(std::string_view bytes) {
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
-std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
+namespace {
+
+// The general form: whitespace anywhere, checked symbol by symbol.
+std::optional<std::vector<std::uint8_t>> DecodeSlow(std::string_view text, std::vector<std::uint8_t> out) {
     std::uint32_t acc = 0;
     int count = 0;    // symbols in the current quad
     int padding = 0;  // '=' seen
@@ -94,6 +122,31 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
         return std::nullopt;
     }
     return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
+    // The fast form covers the text a save entry holds: one line, whole quads. It decodes every
+    // quad but the last through four tables whose entries carry the symbol's bits in place; a
+    // symbol outside the alphabet sets the top bit, checked once per quad. Anything else (a
+    // space, padding in the middle) falls back to the general form from the first odd quad.
+    std::vector<std::uint8_t> out;
+    if (text.size() % 4 != 0 || text.empty()) return DecodeSlow(text, std::move(out));
+    std::size_t quads = text.size() / 4 - 1;  // the last one may be padded
+    out.resize(quads * 3);
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    std::uint8_t* o = out.data();
+    std::size_t q = 0;
+    for (; q < quads; ++q, in += 4, o += 3) {
+        std::uint32_t v = kDecode0[in[0]] | kDecode1[in[1]] | kDecode2[in[2]] | kDecode3[in[3]];
+        if (v & 0x80000000u) break;
+        o[0] = static_cast<std::uint8_t>(v >> 16);
+        o[1] = static_cast<std::uint8_t>(v >> 8);
+        o[2] = static_cast<std::uint8_t>(v);
+    }
+    out.resize(q * 3);
+    return DecodeSlow(text.substr(q * 4), std::move(out));
 }
 
 }  // namespace engine

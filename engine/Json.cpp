@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/BoundedFile.h"
 #include "engine/Error.h"
 
 namespace engine {
@@ -20,9 +21,62 @@ std::string Reason(const nlohmann::json::parse_error& e) {
     auto at = text.find("parse error");
     if (at != std::string_view::npos) {
         auto colon = text.find(": ", at);
-        if (colon != std::string_view::npos) return std::string(text.substr(colon + 2));
+        if (colon != std::string_view::npos) text = text.substr(colon + 2);
     }
+    // "...; last read: '<the text before the fault>'" would print that text: a settings file's
+    // secret could end up on the screen.
+    auto quoted = text.find("; last read:");
+    if (quoted != std::string_view::npos) text = text.substr(0, quoted);
     return std::string(text);
+}
+
+// The offset of the bracket that opens level max_depth + 1, if any; strings are skipped.
+std::optional<std::size_t> TooDeep(std::string_view text, int max_depth) {
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > max_depth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class J>
+std::optional<J> Parse(std::string_view text, std::string_view origin, std::string& error, int max_depth) {
+    if (auto at = TooDeep(text, max_depth)) {
+        TextPosition p = PositionOf(text, *at);
+        error = std::string(origin) + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) +
+                ": arrays and objects nest deeper than " + std::to_string(max_depth) + " levels";
+        return std::nullopt;
+    }
+    try {
+        return J::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        // `byte` counts the characters read, the failing one included: it sits at byte - 1.
+        std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+        TextPosition at = PositionOf(text, offset);
+        error = std::string(origin) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+                Reason(e);
+        return std::nullopt;
+    } catch (const nlohmann::json::out_of_range&) {
+        // A number beyond the range of a double (1e400); the parser names no position.
+        error = std::string(origin) + ": a number is out of range";
+        return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        error = std::string(origin) + ": not valid JSON (error " + std::to_string(e.id) + ")";
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -44,35 +98,25 @@ TextPosition PositionOf(std::string_view text, std::size_t offset) {
     return position;
 }
 
-std::optional<Json> TryParseJson(std::string_view text, std::string_view origin, std::string& error) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // `byte` counts the characters read, the failing one included: it sits at byte - 1.
-        std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        TextPosition at = PositionOf(text, offset);
-        error = std::string(origin) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
-                Reason(e);
-        return std::nullopt;
-    }
+std::optional<Json> TryParseJson(std::string_view text, std::string_view origin, std::string& error,
+                                 int max_depth) {
+    return Parse<Json>(text, origin, error, max_depth);
 }
 
-Json ParseJson(std::string_view text, std::string_view origin) {
+std::optional<nlohmann::json> TryParsePlainJson(std::string_view text, std::string_view origin,
+                                                std::string& error, int max_depth) {
+    return Parse<nlohmann::json>(text, origin, error, max_depth);
+}
+
+Json ParseJson(std::string_view text, std::string_view origin, int max_depth) {
     std::string error;
-    std::optional<Json> value = TryParseJson(text, origin, error);
+    std::optional<Json> value = TryParseJson(text, origin, error, max_depth);
     if (!value) throw Error(error);
     return std::move(*value);
 }
 
 Json ReadJsonFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw Error("cannot read " + path.string() + ": it is a folder");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error("cannot read " + path.string() + ": " + std::strerror(errno));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw Error("cannot read " + path.string() + ": " + std::strerror(errno));
-    return ParseJson(text, path.string());
+    return ParseJson(BoundedFile::Read(path, kMaxJsonFileBytes, "a JSON file"), path.string());
 }
 
 }  // namespace engine

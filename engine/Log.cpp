@@ -1,7 +1,13 @@
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -69,7 +75,26 @@ void StderrLogSink::Write(const LogEntry& entry) {
     std::fprintf(stderr, "[%s] %s\n", LogLevelName(entry.level), entry.text.c_str());
 }
 
-FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+FileLogSink::FileLogSink(const std::string& path) {
+    int fd = ::open(path.c_str(),
+                    O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        problem_ = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem_ = "it is not a regular file";
+        ::close(fd);
+        return;
+    }
+    ::fcntl(fd, F_SETFL, O_APPEND);  // blocking writes again, as for any file
+    file_ = ::fdopen(fd, "a");
+    if (!file_) {
+        problem_ = std::strerror(errno);
+        ::close(fd);
+    }
+}
 
 FileLogSink::~FileLogSink() {
     if (file_) std::fclose(file_);

@@ -50,16 +50,21 @@ class StderrLogSink : public LogSink {
     void Write(const LogEntry& entry) override;
 };
 
-// Appends "[level] text" lines to a file, flushed after each line.
+// Appends "[level] text" lines to a file, flushed after each line. The file is the data
+// folder's own: a symbolic link, a FIFO or a device in its place is refused (never followed or
+// appended to), and a new file is readable by its owner only.
 class FileLogSink : public LogSink {
   public:
     explicit FileLogSink(const std::string& path);
     ~FileLogSink() override;
     bool IsOpen() const { return file_ != nullptr; }
+    // Why the file could not be opened; empty when it is open.
+    const std::string& Problem() const { return problem_; }
     void Write(const LogEntry& entry) override;
 
   private:
     std::FILE* file_ = nullptr;
+    std::string problem_;
 };
 
 // Keeps every line while it lives; for tests.

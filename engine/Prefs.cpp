@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -30,15 +34,14 @@ constexpr const char* kSchema =
     " value)";
 
 // Result codes that say the file itself is unusable, so that moving it aside and starting anew
-// helps. A busy, full or failing disk is not among them: the file may be sound.
+// helps. A busy, full or failing disk is not among them, nor a file that is read-only or denied
+// for its permissions: the file may be sound.
 bool IsBadFile(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_CANTOPEN:
         case SQLITE_FORMAT:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
         case SQLITE_ERROR:
             return true;
         default:
@@ -84,16 +87,17 @@ Prefs::Prefs(const std::filesystem::path& dataFolder, Durability durability)
     std::filesystem::create_directories(dataFolder, ec);
     if (ec) throw Error("prefs: cannot create the data folder " + dataFolder.string() + ": " + ec.message());
 
+    CheckPermissions();
     std::string error;
     int code = TryOpen(error);
     if (code == SQLITE_OK) return;
     Close();
     if (!IsBadFile(code) || !std::filesystem::exists(std::filesystem::symlink_status(path_)))
-        throw Error("prefs: cannot open " + path_.string() + ": " + error);
+        throw Error("prefs: cannot open " + path_.string() + ": " + error + "; the store is left as it is");
 
     std::filesystem::path aside = MoveAside();
-    Log::Error("prefs: the database " + path_.string() + " cannot be used (" + error + "); moved it to " +
-               aside.string() + " and started a new store");
+    Log::Error("prefs: the saved game " + path_.string() + " cannot be used (" + error +
+               "); the old file is kept as " + aside.string() + " and a new store is started");
     code = TryOpen(error);
     if (code != SQLITE_OK) {
         Close();
@@ -103,6 +107,27 @@ Prefs::Prefs(const std::filesystem::path& dataFolder, Durability durability)
 
 Prefs::~Prefs() {
     Close();
+}
+
+void Prefs::CheckPermissions() const {
+    std::filesystem::path folder = path_.parent_path();
+    auto denied = [&](const std::filesystem::path& what, const char* needs) {
+        int err = errno;
+        throw Error("prefs: " + what.string() + " " + needs + " (" + std::strerror(err) +
+                    "); the store is left as it is; give it back its permissions, or start with another "
+                    "data folder");
+    };
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) denied(folder, "cannot be read and written");
+    std::error_code ec;
+    auto status = std::filesystem::status(path_, ec);
+    if (status.type() == std::filesystem::file_type::regular && ::access(path_.c_str(), R_OK | W_OK) != 0)
+        denied(path_, "cannot be read and written");
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = WithSuffix(path_, suffix);
+        if (std::filesystem::status(side, ec).type() == std::filesystem::file_type::regular &&
+            ::access(side.c_str(), R_OK | W_OK) != 0)
+            denied(side, "cannot be read and written");
+    }
 }
 
 int Prefs::TryOpen(std::string& error) {
@@ -126,7 +151,7 @@ int Prefs::TryOpen(std::string& error) {
     code = sqlite3_exec(db_, sync, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return fail(code, "synchronous mode");
     if (sqlite3_db_readonly(db_, "main") == 1) {
-        error = "the file is read-only";
+        error = "the file can only be read";
         return SQLITE_READONLY;
     }
 
@@ -208,8 +233,19 @@ void Prefs::LogFailure(const char* what, std::string_view key) const {
 
 bool Prefs::Write(sqlite3_stmt* statement, std::string_view key, const char* what) {
     int code = sqlite3_step(statement);
-    if (code == SQLITE_DONE) return true;
-    LogFailure(what, key);
+    if (code == SQLITE_DONE) {
+        if (failedWrites_ > 0)
+            Log::Info("prefs: writes to " + path_.string() + " work again after " +
+                      std::to_string(failedWrites_) + " failed");
+        failedWrites_ = 0;
+        return true;
+    }
+    // A full disk fails every save of every tick: one line says so, not one per save.
+    if (failedWrites_++ == 0) {
+        LogFailure(what, key);
+        Log::Error("prefs: further failed writes to " + path_.string() +
+                   " are counted, not logged, until one works again");
+    }
     return false;
 }
 
@@ -310,16 +346,35 @@ Prefs::Kind Prefs::KindOf(std::string_view key) const {
         if (code != SQLITE_DONE) LogFailure("read", key);
         return Kind::None;
     }
+    int type = sqlite3_column_type(select_, 1);
     switch (sqlite3_column_int(select_, 0)) {
         case kKindInt:
-            return Kind::Int;
+            return type == SQLITE_INTEGER ? Kind::Int : Kind::Other;
         case kKindFloat:
-            return Kind::Float;
+            return type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL ? Kind::Float
+                                                                                         : Kind::Other;
         case kKindString:
-            return Kind::String;
+            return type == SQLITE_TEXT ? Kind::String : Kind::Other;
         default:
-            return Kind::None;
+            return Kind::Other;
     }
+}
+
+std::string Prefs::GetRaw(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    StatementUse use{select_};
+    BindKey(select_, key);
+    int code = sqlite3_step(select_);
+    if (code != SQLITE_ROW) {
+        if (code != SQLITE_DONE) LogFailure("read", key);
+        return {};
+    }
+    if (sqlite3_column_type(select_, 1) == SQLITE_NULL) return {};
+    // Blob access first, so that a text comes out as its bytes too.
+    const void* bytes = sqlite3_column_blob(select_, 1);
+    int size = sqlite3_column_bytes(select_, 1);
+    return bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                 : std::string();
 }
 
 bool Prefs::HasKey(std::string_view key) const {

@@ -21,19 +21,26 @@ namespace engine {
 // commit, which the game's frequent small saves would pay for in frame time.
 //
 // A key holds one kind at a time: setting a key to another kind replaces the entry, and a get of
-// the wrong kind (or of a missing key) returns the caller's default.
+// the wrong kind (or of a missing key) returns the caller's default. An entry whose stored value
+// does not fit its kind (a BLOB written by another program, a text under an integer entry) is
+// of Kind::Other: it is there (HasKey), no typed get reads it, and GetRaw gives its bytes so
+// that its owner can keep them aside before replacing it.
 //
-// A database file that cannot be opened or is corrupt is moved aside as
-// "prefs.db.corrupt-<yyyyMMdd-HHmmss>" (with its -wal and -shm files), an error naming both paths
-// is logged, and an empty store is started. Other failures (the file busy in another process, the
-// folder not writable) throw engine::Error naming the path. A failing write at run time is logged
-// and reported by the return value; reads that fail are logged and give the default.
+// A database file that is unusable (not SQLite, a damaged page, truncated, another schema, a
+// folder of that name) is moved aside as "prefs.db.corrupt-<yyyyMMdd-HHmmss>" (with its -wal and
+// -shm files), an error naming the file, what was wrong and where the old copy went is logged,
+// and an empty store is started. A file that is sound but cannot be read and written for its
+// permissions (or a read-only file system) is never moved: that, like the other failures (the
+// file busy in another process, the folder not writable), throws engine::Error naming the path.
+// A failing write at run time is logged and reported by the return value; a run of failures
+// (a full disk) is logged once, and once more when writes work again. Reads that fail are logged
+// and give the default.
 //
 // Keys are only ever bound as statement parameters; no SQL is built from them.
 class Prefs {
   public:
     enum class Durability { ProcessCrash, PowerLoss };
-    enum class Kind { None, Int, Float, String };
+    enum class Kind { None, Int, Float, String, Other };
 
     static constexpr const char* kFileName = "prefs.db";
 
@@ -50,6 +57,10 @@ class Prefs {
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
+    // The stored bytes of any entry: a text or BLOB as it is, a number printed; empty when the
+    // key is missing.
+    std::string GetRaw(std::string_view key) const;
+
     bool HasKey(std::string_view key) const;
     Kind KindOf(std::string_view key) const;
     bool DeleteKey(std::string_view key);
@@ -63,6 +74,8 @@ class Prefs {
     int TryOpen(std::string& error);
     void Close();
     std::filesystem::path MoveAside();
+    // Throws engine::Error when the file or its folder cannot be read and written.
+    void CheckPermissions() const;
     bool Write(sqlite3_stmt* statement, std::string_view key, const char* what);
     void LogFailure(const char* what, std::string_view key) const;
 
@@ -73,6 +86,7 @@ class Prefs {
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    long failedWrites_ = 0;  // failures since the last write that worked
     mutable std::mutex mutex_;
 };
 

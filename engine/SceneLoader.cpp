@@ -1,9 +1,10 @@
 #include "engine/SceneLoader.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "engine/BoundedFile.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -45,9 +46,12 @@ const std::vector<FieldDescriptor<Transform>>& TransformFields() {
     return fields;
 }
 
-// Makes one object and its subtree, inactive; components get their fields.
+// Makes one object and its subtree, inactive; components get their fields. `depth` counts the
+// objects above this one in the tree, which may hold at most kMaxObjectDepth levels.
 void BuildObject(const TemplateJson& node, GameObject* parent, FieldContext& ctx,
-                 std::vector<PendingObject>& made, std::vector<Ref<GameObject>>& roots, bool top) {
+                 std::vector<PendingObject>& made, std::vector<Ref<GameObject>>& roots, bool top, int depth) {
+    if (depth >= SceneLoader::kMaxObjectDepth)
+        ctx.Fail("objects nest deeper than " + std::to_string(SceneLoader::kMaxObjectDepth) + " levels");
     if (!node.is_object()) ctx.Fail("an object must be a JSON object");
     std::string name = "GameObject";
     if (node.contains("name")) {
@@ -107,7 +111,7 @@ void BuildObject(const TemplateJson& node, GameObject* parent, FieldContext& ctx
         const auto& list = node["children"];
         if (!list.is_array()) ctx.Fail("children must be a list");
         for (const auto& child : list)
-            BuildObject(child, object.Get(), ctx, made, roots, false);
+            BuildObject(child, object.Get(), ctx, made, roots, false, depth + 1);
     }
 }
 
@@ -128,7 +132,7 @@ std::vector<Ref<GameObject>> SceneLoader::Build(const TemplateJson& json, const 
         for (const auto& node : json["objects"]) {
             // Each top-level entry is a root of this tree, under `parent` when one is given.
             std::size_t before = made.size();
-            BuildObject(node, parent, ctx, made, roots, true);
+            BuildObject(node, parent, ctx, made, roots, true, 0);
             root_list.push_back(made[before].object);
         }
         ctx.SetRoots(root_list);
@@ -150,17 +154,16 @@ std::vector<Ref<GameObject>> SceneLoader::Build(const TemplateJson& json, const 
 
 std::vector<Ref<GameObject>> SceneLoader::BuildFile(const std::filesystem::path& path,
                                                     const std::string& label, GameObject* parent) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error(label + ": cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    TemplateJson json;
+    std::string text;
     try {
-        json = TemplateJson::parse(buffer.str());
-    } catch (const std::exception& e) {
-        throw Error(label + ": not valid JSON: " + e.what());
+        text = BoundedFile::Read(path, kMaxJsonFileBytes, "a scene or template");
+    } catch (const Error& e) {
+        throw Error(label + ": " + e.what());
     }
-    return Build(json, label, parent);
+    std::string error;
+    std::optional<TemplateJson> json = TryParseJson(text, label, error);
+    if (!json) throw Error(error + " (not valid JSON)");
+    return Build(*json, label, parent);
 }
 
 void SceneLoader::LoadScene(Engine& engine, const std::string& name) {

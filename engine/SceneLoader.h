@@ -27,6 +27,10 @@ namespace engine {
 // object path and the field in the message; nothing of it stays in the scene.
 class SceneLoader {
   public:
+    // How deep objects may nest in one file (a root is at depth 0); a deeper tree is refused.
+    // Their JSON is bounded too (kMaxJsonDepth), before anything is built.
+    static constexpr int kMaxObjectDepth = 100;
+
     // Builds the objects of `json` as roots of the scene (parent null) or under `parent`.
     // Throws engine::Error; on failure nothing is left behind.
     // `place` runs on each root after the references resolved and before anything is activated.

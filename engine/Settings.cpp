@@ -1,10 +1,14 @@
 #include "engine/Settings.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
+
+#include "engine/BoundedFile.h"
 #include "engine/Error.h"
+#include "engine/Json.h"
 
 namespace engine {
 
@@ -26,9 +30,27 @@ const char* KindName(Settings::Kind kind) {
     return "?";
 }
 
+// The user's home folder: $HOME, or the home of the user's account when HOME is unset. Never a
+// shared folder such as /tmp, where anyone could place settings or read the saves.
 std::filesystem::path Home() {
     const char* home = std::getenv("HOME");
-    return home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    if (home && home[0] == '/') return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/')
+        return found->pw_dir;
+    throw Error(
+        "no home folder: HOME is not set and the account has none; set XDG_CONFIG_HOME and XDG_DATA_HOME, or "
+        "HOME");
+}
+
+// An XDG base folder: only an absolute path counts, as the XDG base-directory rules say.
+std::optional<std::filesystem::path> XdgFolder(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value && value[0] == '/') return std::filesystem::path(value);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -77,17 +99,17 @@ void Settings::Check(const Key& key, const nlohmann::json& value, const std::str
 
 void Settings::Load(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw Error(file.string() + ": settings file cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    nlohmann::json parsed;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;
+    std::string text;
     try {
-        parsed = nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw Error(file.string() + ": settings file is not valid JSON (" + e.what() + ")");
+        text = BoundedFile::Read(file, kMaxFileBytes, "a settings file");
+    } catch (const Error& e) {
+        throw Error("settings file " + std::string(e.what()));
     }
+    std::string error;
+    std::optional<nlohmann::json> read = TryParsePlainJson(text, file.string(), error, kMaxDepth);
+    if (!read) throw Error(error + " (the settings file is not valid JSON)");
+    nlohmann::json parsed = std::move(*read);
     if (!parsed.is_object()) throw Error(file.string() + ": settings file must hold one JSON object");
     nlohmann::json next = values_;
     for (auto it = parsed.begin(); it != parsed.end(); ++it) {
@@ -141,14 +163,12 @@ std::string Settings::Describe() const {
 }
 
 std::filesystem::path Settings::DefaultFile() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path base = xdg && *xdg ? std::filesystem::path(xdg) : Home() / ".config";
+    std::filesystem::path base = XdgFolder("XDG_CONFIG_HOME").value_or(Home() / ".config");
     return base / "snoutfield" / "settings.json";
 }
 
 std::filesystem::path Settings::DefaultDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base = xdg && *xdg ? std::filesystem::path(xdg) : Home() / ".local" / "share";
+    std::filesystem::path base = XdgFolder("XDG_DATA_HOME").value_or(Home() / ".local" / "share");
     return base / "snoutfield";
 }
 

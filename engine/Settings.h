@@ -21,10 +21,15 @@ class Settings {
         bool secret = false;               // never printed
     };
 
+    // Bounds on a settings file: its size, and how deep its arrays and objects may nest.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+    static constexpr int kMaxDepth = 32;
+
     explicit Settings(std::vector<Key> schema);
 
     // Reads `file`; a missing file leaves every default. Throws engine::Error naming the file
-    // and the key on any fault, and then changes nothing.
+    // and the key on any fault (a file over a bound names the bound; a syntax error gives line and
+    // column, never the text there), and then changes nothing.
     void Load(const std::filesystem::path& file);
     // Sets one value (tests, command line), with the same checks.
     void Set(const std::string& key, nlohmann::json value);
@@ -39,9 +44,11 @@ class Settings {
     // The values with secrets masked, for a start-up log line.
     std::string Describe() const;
 
-    // $XDG_CONFIG_HOME/snoutfield/settings.json, or ~/.config/snoutfield/settings.json.
+    // $XDG_CONFIG_HOME/snoutfield/settings.json, or ~/.config/snoutfield/settings.json, where ~
+    // is $HOME or, without it, the account's home folder. Throws engine::Error when there is no
+    // home folder at all (never a shared temporary folder).
     static std::filesystem::path DefaultFile();
-    // $XDG_DATA_HOME/snoutfield, or ~/.local/share/snoutfield.
+    // $XDG_DATA_HOME/snoutfield, or ~/.local/share/snoutfield; the same fallback and error.
     static std::filesystem::path DefaultDataFolder();
 
   private:

@@ -169,6 +169,19 @@ void CacheModule::EnterSheet(const std::string& sheet) {
         resourcesdict[sprite->path] = sprite;
 }
 
+void CacheModule::LoadBundle(const std::string& path) {
+    if (!path.empty() && Safe(path)) {
+        engine::Assets& assets = engine::Assets::Current();
+        for (const char* folder : {"templates/", "sprites/", "audio/", "controllers/", "materials/"}) {
+            if (!assets.Exists(folder + path)) continue;
+            engine::Log::Info("存在本地当前路径资源包");
+            bundle = path;
+            break;
+        }
+    }
+    engine::Log::Info("资源包加载完毕");
+}
+
 CacheModule::Asset CacheModule::Find(const std::string& path, Kind kind) {
     switch (kind) {
         case Kind::Template:

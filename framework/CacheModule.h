@@ -116,6 +116,25 @@ class CacheModule : public Module<CacheModule> {
     // that entry is missing. Logs "<path>未找到" when there is no such sprite.
     std::shared_ptr<const Sprite> LoadSprite(const std::string& pathfile, const std::string& spriteName);
 
+    // Asset bundles. A bundle is a folder of assets of our own under the asset root, named by a
+    // path B: its assets are those under B in each kind's folder ("templates/B/", "sprites/B/",
+    // "audio/B/", "controllers/B/", "materials/B/"), read through the same confined loader.
+    // LoadBundle logs "存在本地当前路径资源包" and takes B as `bundle` when one of those folders
+    // exists (a path leaving the asset root is refused and logged), then logs "资源包加载完毕" in
+    // every case. LoadAsset gives the bundle's asset `assetName` (the asset at "B/<assetName>")
+    // as a T, or nothing when no bundle is loaded or it lacks the name; it keeps nothing in the
+    // cache.
+    void LoadBundle(const std::string& path);
+    template <typename T>
+    std::shared_ptr<const T> LoadAsset(const std::string& assetName) const {
+        static_assert(std::is_base_of_v<Loaded, T> && !std::is_same_v<Loaded, T>,
+                      "an asset kind of the cache");
+        if (!bundle || assetName.empty()) return nullptr;
+        return std::static_pointer_cast<const T>(Find(*bundle + "/" + assetName, T::kKind));
+    }
+    // The loaded bundle's path; none until LoadBundle finds one.
+    const std::optional<std::string>& Bundle() const { return bundle; }
+
     // Whether the cache holds an entry for the path (also an entry of nothing).
     bool IsCached(const std::string& pathfile) const { return resourcesdict.count(pathfile) > 0; }
 
@@ -139,6 +158,7 @@ class CacheModule : public Module<CacheModule> {
     void EnterSheet(const std::string& sheet);
 
     std::unordered_map<std::string, Asset> resourcesdict;
+    std::optional<std::string> bundle;
 };
 
 }  // namespace KoroFramework

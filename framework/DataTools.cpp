@@ -43,10 +43,26 @@ void DataTools::WipeAll() {
 }
 
 void DataTools::KeepUnreadable(std::string_view key, const std::string& why) {
-    std::string aside = std::string(key) + std::string(kUnreadableSuffix);
+    engine::Prefs& store = Store();
+    const std::string text = RawText(key);
+    const std::string base = std::string(key) + std::string(kUnreadableSuffix);
+    std::string aside = base;
+    for (int n = 2; store.HasKey(aside); ++n) {
+        if (store.GetRaw(aside) == text) {
+            engine::Log::Error(Unreadable(key, why) + "; its text is kept as \"" + aside +
+                               "\" already, and the default is used");
+            return;
+        }
+        aside = base + "." + std::to_string(n);
+    }
     engine::Log::Error(Unreadable(key, why) + "; its text is kept as \"" + aside +
                        "\" and the default is used");
-    Store().SetString(aside, RawText(key));
+    store.SetString(aside, text);
+}
+
+std::string DataTools::TooLarge(std::size_t bytes) {
+    return "the entry holds " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(kMaxEntryBytes) + " a saved value may hold";
 }
 
 std::string DataTools::Unreadable(std::string_view key, const std::string& why) {
@@ -65,6 +81,8 @@ std::string DataTools::RawText(std::string_view key) {
         }
         case Kind::String:
             return store.GetString(key);
+        case Kind::Other:
+            return store.GetRaw(key);
         case Kind::None:
             break;
     }

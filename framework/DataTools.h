@@ -33,12 +33,17 @@ inline constexpr std::string_view DeviceID = "deviceID";
 //     engine::Error naming the key and the reason; nothing is logged.
 //   - TryLoadStruct, for modules loading their state: the same failures are logged as errors,
 //     the unreadable entry's text is kept under the key + ".unreadable" (so the next save of the
-//     module cannot destroy it), and the caller goes on with its default.
+//     module cannot destroy it), and the caller goes on with its default. A later unreadable
+//     text goes beside it, under ".unreadable.2", ".unreadable.3" and on, never over it.
+// An entry of more than kMaxEntryBytes is unreadable without being decoded, and so is one that
+// holds something other than its kind (a BLOB written by another program).
 // Plain reads never fail on a missing key (0, 0, ""); an entry of another kind is unreadable and
 // handled like a structured one (logged, kept aside, default returned).
 class DataTools {
   public:
     static constexpr std::string_view kUnreadableSuffix = ".unreadable";
+    // The largest saved structure's Base64 text that is decoded (5,000 pigs take about 800 KB).
+    static constexpr std::size_t kMaxEntryBytes = 4u << 20;
 
     // Encodes `data` and stores the text under `dataname`, replacing any earlier value. False
     // when the store refused the write (it logs why).
@@ -49,7 +54,9 @@ class DataTools {
 
     template <class T>
     static T LoadStruct(std::string_view dataname) {
-        auto result = engine::nrbf::DecodeBase64<T>(Store().GetString(dataname));
+        std::string text = Store().GetString(dataname);
+        if (text.size() > kMaxEntryBytes) throw engine::Error(Unreadable(dataname, TooLarge(text.size())));
+        auto result = engine::nrbf::DecodeBase64<T>(text);
         if (!result) throw engine::Error(Unreadable(dataname, result.Error()));
         return std::move(result).Value();
     }
@@ -58,12 +65,20 @@ class DataTools {
     // the key is missing or its entry is unreadable (see above).
     template <class T>
     static bool TryLoadStruct(std::string_view dataname, T& value) {
-        if (!Store().HasKey(dataname)) return false;
-        if (Store().KindOf(dataname) != engine::Prefs::Kind::String) {
-            KeepUnreadable(dataname, "the entry holds a number, not a saved structure");
+        engine::Prefs::Kind kind = Store().KindOf(dataname);
+        if (kind == engine::Prefs::Kind::None) return false;
+        if (kind != engine::Prefs::Kind::String) {
+            KeepUnreadable(dataname, kind == engine::Prefs::Kind::Other
+                                         ? "the entry holds binary data, not a saved structure"
+                                         : "the entry holds a number, not a saved structure");
             return false;
         }
-        auto result = engine::nrbf::DecodeBase64<T>(Store().GetString(dataname));
+        std::string text = Store().GetString(dataname);
+        if (text.size() > kMaxEntryBytes) {
+            KeepUnreadable(dataname, TooLarge(text.size()));
+            return false;
+        }
+        auto result = engine::nrbf::DecodeBase64<T>(text);
         if (!result) {
             KeepUnreadable(dataname, result.Error());
             return false;
@@ -103,12 +118,14 @@ class DataTools {
     static void WipeAll();
 
     // Logs that the entry under `key` cannot be read (`why`) and copies its text to
-    // key + ".unreadable". The entry itself stays until its owner saves over it.
+    // key + ".unreadable", or beside an earlier copy (".unreadable.2" and on); a text already
+    // kept is not kept twice. The entry itself stays until its owner saves over it.
     static void KeepUnreadable(std::string_view key, const std::string& why);
 
   private:
     static engine::Prefs& Store() { return SaveStore::Prefs(); }
     static std::string Unreadable(std::string_view key, const std::string& why);
+    static std::string TooLarge(std::size_t bytes);
     // The entry as text, whatever its kind.
     static std::string RawText(std::string_view key);
 };

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -37,12 +39,26 @@ engine::Routine NetTools::GetRemoteContent(std::string url, Callback callback) {
 
     const engine::HttpResponse& r = pending->response;
     if (r.outcome == engine::HttpOutcome::Response && !r.IsSuccess()) {
-        callback(false, "isHttpError: HTTP " + std::to_string(r.status) + std::to_string(r.status) + url);
+        callback(false, HttpErrorText(r.status, url));
     } else if (r.outcome != engine::HttpOutcome::Response) {
         callback(false, "isNetworkError: " + r.error + "0" + url);
     } else {
         callback(true, r.body);
     }
+}
+
+std::string NetTools::HttpErrorText(int status, const std::string& url) {
+    // The error is the status's reason phrase; the code follows it once.
+    static const std::pair<int, const char*> kReasons[] = {
+        {400, "Bad Request"}, {401, "Unauthorized"},        {403, "Forbidden"},
+        {404, "Not Found"},   {405, "Method Not Allowed"},  {408, "Request Timeout"},
+        {410, "Gone"},        {429, "Too Many Requests"},   {500, "Internal Server Error"},
+        {502, "Bad Gateway"}, {503, "Service Unavailable"}, {504, "Gateway Timeout"},
+    };
+    std::string reason = "HTTP Error";
+    for (const auto& [code, text] : kReasons)
+        if (code == status) reason = text;
+    return "isHttpError: " + reason + std::to_string(status) + url;
 }
 
 }  // namespace KoroFramework

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/BoundedFile.h"
 #include "engine/Crypto.h"
+#include "engine/Error.h"
 #include "engine/Log.h"
 #include "framework/SaveStore.h"
 
@@ -29,10 +31,33 @@ std::string KoroExtern::DeviceBundleID() {
 }
 
 std::string KoroExtern::ReadId(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string text;
-    if (in) std::getline(in, text);
-    return IsId(text) ? text : std::string();
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
+    std::string why;
+    try {
+        std::string text = engine::BoundedFile::Read(file, 4096, "a device id file");
+        std::string id = text.substr(0, text.find('\n'));
+        if (IsId(id)) return id;
+        why = "it does not hold 32 lower-case hexadecimal digits";
+    } catch (const engine::Error& e) {
+        why = e.what();
+    }
+    std::filesystem::path aside = file;
+    aside += ".unreadable";
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
+        aside = file;
+        aside += ".unreadable." + std::to_string(n);
+    }
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        // Nothing is written over a file that cannot be kept aside: this run gets an id of its own.
+        throw engine::Error("the device id file " + file.string() + " cannot be used (" + why +
+                            ") nor moved aside: " + ec.message());
+    }
+    engine::Log::Error("KoroExtern: the device id file " + file.string() + " cannot be used (" + why +
+                       "); it is kept as " + aside.string() +
+                       " and a new id is made; the entries saved under the old id stay in the store");
+    return {};
 }
 
 std::string KoroExtern::DeviceUniqueIdentifier() {
@@ -44,7 +69,14 @@ std::string KoroExtern::DeviceUniqueIdentifier() {
     }
     const std::filesystem::path folder = KoroFramework::SaveStore::Prefs().Path().parent_path();
     const std::filesystem::path file = folder / kDeviceIdFile;
-    if (std::string id = ReadId(file); !id.empty()) return id;
+    try {
+        if (std::string id = ReadId(file); !id.empty()) return id;
+    } catch (const engine::Error& e) {
+        engine::Log::Error(std::string("KoroExtern: ") + e.what() +
+                           "; the device id holds for this run only");
+        if (runOnly.empty()) runOnly = engine::Crypto::ToHex(engine::Crypto::RandomBytes(kIdDigits / 2));
+        return runOnly;
+    }
 
     std::string id = engine::Crypto::ToHex(engine::Crypto::RandomBytes(kIdDigits / 2));
     // Written beside and renamed into place, so that a crash leaves either no file or a whole one.

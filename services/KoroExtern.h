@@ -14,7 +14,10 @@ class KoroExtern {
     // The engine's device identifier: 32 lower-case hexadecimal digits of secure random bytes,
     // made once and kept in the file "device-id" of the data folder (the folder of the game's
     // store), so that the same desktop logs in as the same player at every start. When the file
-    // cannot be written the id holds for this run only (logged).
+    // cannot be written the id holds for this run only (logged). A file that holds something
+    // else is never overwritten: it is renamed to "device-id.unreadable" (or ".unreadable.2" and
+    // on), and an error names both files and says that the entries saved under the old id stay
+    // in the store; then a new id is made.
     static std::string DeviceUniqueIdentifier();
 
     // The answers of the information calls without the Android class.
@@ -27,5 +30,6 @@ class KoroExtern {
     static constexpr const char* kDeviceIdFile = "device-id";
 
   private:
+    // The id in `file`; empty when there is no file, or when it held no id (then kept aside).
     static std::string ReadId(const std::filesystem::path& file);
 };

@@ -62,11 +62,15 @@ void LanguageModule::LoadMessage() {
     const std::string_view key = KoroFramework::GlobalKey::LanguageSave;
     engine::Prefs& store = KoroFramework::SaveStore::Prefs();
     if (store.HasKey(key)) {
-        if (store.KindOf(key) == engine::Prefs::Kind::Int) {
-            languageState = DataTools::LoadInt(key);
+        if (store.KindOf(key) != engine::Prefs::Kind::Int) {
+            DataTools::KeepUnreadable(key, "the entry is not an integer");
+        } else if (int code = DataTools::LoadInt(key); code >= 0 && code < kLanguageCount) {
+            languageState = code;
             return;
+        } else {
+            DataTools::KeepUnreadable(key, "the language code " + std::to_string(code) + " is none of 0 to " +
+                                               std::to_string(kLanguageCount - 1));
         }
-        DataTools::KeepUnreadable(key, "the entry is not an integer");
     }
     SystemLanguage system = Detect(SystemLocale());
     languageState = system.code;

@@ -22,6 +22,8 @@ namespace KoroGame {
 class LanguageModule : public StateModule<LanguageModule> {
   public:
     static constexpr std::string_view save = "LANGUAGESAVE";
+    // The languages of the text table: codes 0 to kLanguageCount - 1.
+    static constexpr int kLanguageCount = 7;
 
     // What the system's language is on this device, as far as the game cares.
     struct SystemLanguage {
@@ -32,8 +34,9 @@ class LanguageModule : public StateModule<LanguageModule> {
     int languageState = 0;
 
     // Reads the stored code; on the first start (no entry) derives it from the system language,
-    // logs the detection and saves it. An entry that is not an integer is logged and kept aside
-    // under "LANGUAGESAVE.unreadable", and the code is derived again as on a first start.
+    // logs the detection and saves it. An entry that is not an integer, or a code outside 0 to 6,
+    // is logged and kept aside under "LANGUAGESAVE.unreadable", and the code is derived again as
+    // on a first start.
     void LoadMessage();
     // Logs "save <code>" and stores the code.
     void SaveMessage();

@@ -71,11 +71,22 @@ bool ResourcesGiftModule::GrantResourceGift(int resourceID) {
                                                : "the TimerIdData row ResourcesGift is missing"));
         return false;
     }
+    const int key = GetResourceGiftTimerID(resourceID);
+    TimerModule& timers = TimerModule::Instance();
+    // Only an offered gift is given: a second call in a row is a no-op.
+    if (timers.HaveKey(key) && timers.GetNextTime(key) > 0) {
+        engine::Log::Warning(refused + "its cooldown runs another " +
+                             std::to_string(timers.GetNextTime(key)) + " s");
+        return false;
+    }
+    if (!ResourceGiftShouldActice(resourceID)) {
+        engine::Log::Warning(refused + "the stock is not below the gift's threshold " +
+                             std::to_string(GetResourceGiftRequire(resourceID)));
+        return false;
+    }
     const int amount = GetResourceGiftCount(resourceID);
     MyTool::AddOneItem(resourceID, amount);
     AddResourceGiftCount(resourceID, 1);
-    const int key = GetResourceGiftTimerID(resourceID);
-    TimerModule& timers = TimerModule::Instance();
     timers.DeleteTimer(key);
     timers.AddTimer(key, 0, engine::Clock::Now(), timerRow->Time.Value(), 1, false);
     return true;

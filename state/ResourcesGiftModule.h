@@ -50,7 +50,9 @@ class ResourcesGiftModule : public StateModule<ResourcesGiftModule> {
     // (from now, one cycle of the ResourcesGift row's Time, not automatic). Everything it needs
     // is checked first: a resource without a gift, without a receiving module, or with the
     // ResourcesGift timer row missing is refused with an error log, and nothing is granted or
-    // saved. Returns whether the gift was given.
+    // saved. A gift that is not offered now (its cooldown still runs, or the stock is not below
+    // the threshold) is refused with a warning: two calls in a row pay once. Returns whether the
+    // gift was given.
     bool GrantResourceGift(int resourceID);
 
   private:

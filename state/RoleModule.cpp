@@ -386,7 +386,8 @@ void RoleModule::Unequip(int roleID, Slot slot) {
     const int itemID = held;
     held = 0;
     AddBonuses(roleID, itemID, -1);
-    WeaponModule::Instance().AddWeapon(itemID, 1);
+    // Back to the stock, not a new piece: weapon tasks do not count it.
+    WeaponModule::Instance().ReturnWeapon(itemID, 1);
     engine::Log::Info("角色" + Id(roleID) + "卸下" + SlotWord(static_cast<int>(slot)) + Id(itemID));
     SaveMessage();
 }
@@ -457,11 +458,11 @@ void RoleModule::AllPigAddPP(int pp) {
 // ---- work and state -------------------------------------------------------------------------
 
 void RoleModule::SetWorkingPlace(int roleID, int workingPlaceID, RoleState state) {
-    if (!IsSlotID(workingPlaceID)) {
-        engine::Log::Error("SetWorkingPlace: work place " + Id(workingPlaceID) + " is not a slot; pig " +
-                           Id(roleID) + " keeps its work");
-        return;
-    }
+    // Work places are set as asked; an id without a SlotData row is only said (an old save's
+    // places are moved here by the migration, which then drops their old entry).
+    if (!IsSlotID(workingPlaceID))
+        engine::Log::Warning("SetWorkingPlace: work place " + Id(workingPlaceID) +
+                             " has no SlotData row; pig " + Id(roleID) + " is set to it all the same");
     if (RoleSeri* role = Find(roleID)) {
         role->woringPlaceID = workingPlaceID;
         role->state = state;

@@ -109,7 +109,7 @@ class RoleModule : public DicModule<RoleModule, int, std::shared_ptr<RoleSeri>> 
 
     // Puts the pig to work at the place, in the state of the work there, and saves. A pig not
     // owned logs the error "存工作状态失败" (and saves). A place that is not a SlotData id is
-    // refused with a log and nothing is saved.
+    // set all the same, with a warning naming it.
     void SetWorkingPlace(int roleID, int workingPlaceID, RoleState state);
     // No work place and idle; saves. A pig not owned logs the error "释放猪猪失败" (and saves).
     void FreeRole(int roleID);

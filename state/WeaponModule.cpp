@@ -49,24 +49,35 @@ std::vector<int> KnownFirst(const Test& test) {
 
 }  // namespace
 
-void WeaponModule::AddWeapon(int key, int count) {
+bool WeaponModule::AddToStock(const char* caller, int key, int count) {
     if (count < 0) {
-        engine::Log::Error("AddWeapon: refused a negative amount " + Id(count) + " of item " + Id(key));
-        return;
+        engine::Log::Error(std::string(caller) + ": refused a negative amount " + Id(count) + " of item " +
+                           Id(key));
+        return false;
     }
     if (WeaponSeri* held = dic.Find(key)) {
-        held->count = CappedSum(held->count, count, "AddWeapon: item " + Id(key));
+        held->count = CappedSum(held->count, count, std::string(caller) + ": item " + Id(key));
     } else {
         if (!WeaponData::GetData(key)) {
-            engine::Log::Error("AddWeapon: item " + Id(key) + " has no WeaponData row; nothing added");
-            return;
+            engine::Log::Error(std::string(caller) + ": item " + Id(key) +
+                               " has no WeaponData row; nothing added");
+            return false;
         }
         dic.Add(key, WeaponSeri(key, count));
     }
     HandBookModule::Instance().AddHandBook(key);
     SaveMessage();
+    return true;
+}
+
+void WeaponModule::AddWeapon(int key, int count) {
     // Weapons are not announced by the collect notice; their collect tasks count here.
-    TaskModule::Instance().AddCollect(TaskType::collectWeapon, key, count);
+    if (AddToStock("AddWeapon", key, count))
+        TaskModule::Instance().AddCollect(TaskType::collectWeapon, key, count);
+}
+
+void WeaponModule::ReturnWeapon(int key, int count) {
+    AddToStock("ReturnWeapon", key, count);
 }
 
 void WeaponModule::ReduceWeapon(int key, int count) {

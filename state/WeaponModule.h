@@ -23,8 +23,12 @@ class WeaponModule : public DicModule<WeaponModule, int, WeaponSeri> {
     // Adds `count` to the id's entry, or makes a new entry (copied from the table) when the id
     // is not held; marks the id in the handbook either way; saves. Refused with a log, nothing
     // changed: a negative count, and a new id without a WeaponData row. A count that would pass
-    // the int range stops at its top.
+    // the int range stops at its top. The pieces are new to the player (forged, rewarded,
+    // bought): weapon-collecting tasks count them.
     void AddWeapon(int key, int count);
+    // Puts back a piece a pig took off: the same stock change as AddWeapon, but collect tasks
+    // do not count it, since the player owned it already.
+    void ReturnWeapon(int key, int count);
     // Takes `count` when at least that many are held ("武器{0}成功移除{1}个,当前数量{2}", and
     // "已移除武器{0}" when the entry goes). Otherwise logs "未拥有武器{0}" and changes nothing.
     // Saves in every case; a negative count is refused with a log and saves nothing.
@@ -32,6 +36,11 @@ class WeaponModule : public DicModule<WeaponModule, int, WeaponSeri> {
     // The count held; 0 when none.
     int GetWeaponCount(int weaponID) const;
 
+  private:
+    // The stock change of AddWeapon and ReturnWeapon; false when refused.
+    bool AddToStock(const char* caller, int key, int count);
+
+  public:
     // Every held id, by MyTool::SortItems.
     std::vector<int> FindAllWeapon() const;
     // The held ids of the bag page's kind (weapon_Weapon: up to 1099; weapon_Shield: 1100 to

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/Assets.h"
+#include "engine/BoundedFile.h"
 #include "engine/Engine.h"
 #include "engine/Error.h"
 #include "engine/Log.h"
@@ -15,6 +16,14 @@ namespace {
 std::optional<std::filesystem::path>& ToolRoot() {
     static std::optional<std::filesystem::path> root;
     return root;
+}
+
+// A blob of the content set is far smaller; the bound keeps a wrong file from filling memory.
+constexpr std::size_t kMaxBlobBytes = 4u << 20;
+
+std::vector<std::uint8_t> ReadBlob(const std::filesystem::path& file) {
+    std::string bytes = engine::BoundedFile::Read(file, kMaxBlobBytes, "a data table blob");
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
@@ -44,9 +53,11 @@ std::vector<std::uint8_t> TableBlobs::ReadAsset(std::string_view fileout) {
         if (std::filesystem::is_regular_file(*ToolRoot() / path, ec)) file = *ToolRoot() / path;
     }
     if (!file) throw engine::Error("no data asset " + path);
-    auto bytes = ReadBytes(*file);
-    if (!bytes) throw engine::Error("data asset " + path + " cannot be read");
-    return std::move(*bytes);
+    try {
+        return ReadBlob(*file);
+    } catch (const engine::Error& e) {
+        throw engine::Error("data asset " + path + " cannot be read: " + e.what());
+    }
 }
 
 void TableBlobs::WriteFile(std::span<const std::uint8_t> bytes, const std::filesystem::path& file) {

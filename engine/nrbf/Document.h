@@ -101,11 +101,18 @@ struct Document {
     std::vector<Library> libraries;
     std::vector<ClassInfo> classes;
     std::vector<std::int32_t> librariesBeforeEnd;
-    std::vector<std::string> texts;                        // Decimal values, as their text
-    std::size_t size = 0;                                  // bytes, MessageEnd included
-    std::unordered_map<std::int32_t, std::uint32_t> byId;  // object id -> node index
+    std::vector<std::string> texts;  // Decimal values, as their text
+    std::size_t size = 0;            // bytes, MessageEnd included
+    // Object id -> node index. The small positive ids a formatter numbers its objects with are
+    // kept in a table (node index + 1, 0 for none), any other id in the map.
+    std::vector<std::uint32_t> denseIds;
+    std::unordered_map<std::int32_t, std::uint32_t> byId;
 
     const Node* Find(std::int32_t id) const {
+        if (id > 0 && static_cast<std::size_t>(id) < denseIds.size()) {
+            std::uint32_t slot = denseIds[static_cast<std::size_t>(id)];
+            return slot ? &nodes[slot - 1] : nullptr;
+        }
         auto it = byId.find(id);
         return it == byId.end() ? nullptr : &nodes[it->second];
     }

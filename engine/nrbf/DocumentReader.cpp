@@ -46,7 +46,11 @@ class Reader {
         // Most records take 9 bytes or more: a guess that saves some growing, never a bound.
         std::size_t guess = std::min<std::size_t>(in_.size() / 24, 1 << 16);
         doc_.nodes.reserve(guess);
-        doc_.byId.reserve(guess);
+        // An object record takes 5 bytes or more, so ids up to a fifth of the size fit the table
+        // for any stream that numbers its objects from 1; the table costs at most the input's
+        // size in memory.
+        denseLimit_ = in_.size() / 5 + 2;
+        budget_ = kMemoryFactor * in_.size() + kMemorySlack;
         ReadHeader();
         for (;;) {
             if (stack_.empty()) {
@@ -77,6 +81,7 @@ class Reader {
                 const MemberType& type = doc_.classes[static_cast<std::size_t>(node.classIndex)]
                                              .memberTypes[static_cast<std::size_t>(f.next)];
                 if (type.binary == BinaryType::Primitive) {
+                    Spend(sizeof(Value), pos_);
                     node.values.push_back(ReadPrimitive(type.primitive, RecordType::MessageEnd, pos_));
                     ++f.next;
                     continue;
@@ -88,7 +93,7 @@ class Reader {
             Fail(pos_, Num(static_cast<std::int64_t>(in_.size() - pos_)) + " bytes follow MessageEnd");
         if (!doc_.Find(doc_.rootId)) Fail(1, "the root object " + Num(doc_.rootId) + " never comes");
         for (const auto& [id, at] : refs_) {
-            if (doc_.byId.count(id)) continue;
+            if (doc_.Find(id)) continue;
             if (libraryIds_.count(id))
                 Fail(at, "reference to library " + Num(id) + " where an object belongs");
             Fail(at, "reference to object " + Num(id) + " that never comes");
@@ -106,6 +111,17 @@ class Reader {
     };
 
     [[noreturn]] void Fail(std::size_t at, std::string what) const { throw Failure(std::move(what), at); }
+
+    // The document may take at most kMemoryFactor bytes per byte of stream (plus a little), so
+    // that a crafted stream of tiny records cannot make it many times larger than itself.
+    static constexpr std::size_t kMemoryFactor = 16;
+    static constexpr std::size_t kMemorySlack = 1 << 16;
+    void Spend(std::size_t bytes, std::size_t at) {
+        if (bytes > budget_)
+            Fail(at, "the records take more than " + Num(static_cast<std::int64_t>(kMemoryFactor)) +
+                         " times the stream's size in memory");
+        budget_ -= bytes;
+    }
 
     std::size_t Left() const { return in_.size() - pos_; }
     void Need(std::size_t n, const char* what) const {
@@ -169,7 +185,7 @@ class Reader {
 
     void ClaimId(std::int32_t id, std::size_t at) {
         if (id == 0) Fail(at, "object id 0");
-        if (doc_.byId.count(id) || libraryIds_.count(id)) Fail(at, "id " + Num(id) + " is used twice");
+        if (doc_.Find(id) || libraryIds_.count(id)) Fail(at, "id " + Num(id) + " is used twice");
     }
 
     void ReadLibrary(std::size_t at) {
@@ -271,6 +287,7 @@ class Reader {
             // Char and Decimal take at least a byte each.
             if (static_cast<std::uint64_t>(count) > Left())
                 Fail(node.offset, "array of " + Num(count) + " elements is longer than the stream");
+            Spend(static_cast<std::size_t>(count) * sizeof(Value), node.offset);
             node.values.reserve(static_cast<std::size_t>(count));
             for (std::int64_t i = 0; i < count; ++i)
                 node.values.push_back(ReadPrimitive(type, RecordType::MessageEnd, pos_));
@@ -286,7 +303,16 @@ class Reader {
         node.offset = static_cast<std::uint32_t>(at);
         node.librariesBefore = std::move(pending_);
         pending_.clear();
-        doc_.byId.emplace(id, index);
+        if (id > 0 && static_cast<std::size_t>(id) < denseLimit_) {
+            if (static_cast<std::size_t>(id) >= doc_.denseIds.size())
+                doc_.denseIds.resize(std::min(
+                    denseLimit_,
+                    std::max<std::size_t>(static_cast<std::size_t>(id) + 1, doc_.denseIds.size() * 2)));
+            doc_.denseIds[static_cast<std::size_t>(id)] = index + 1;
+        } else {
+            doc_.byId.emplace(id, index);
+        }
+        Spend(sizeof(Node), at);
         return index;
     }
 
@@ -502,12 +528,15 @@ class Reader {
                 break;
         }
         Frame& f = stack_[frameIndex];
+        Spend(sizeof(Value), at);
         doc_.nodes[f.node].values.push_back(v);
         f.next += covers;
     }
 
     std::span<const std::uint8_t> in_;
     std::size_t pos_ = 0;
+    std::size_t denseLimit_ = 0;
+    std::size_t budget_ = 0;
     Document doc_;
     std::vector<Frame> stack_;
     std::vector<std::int32_t> pending_;  // libraries read since the last object record

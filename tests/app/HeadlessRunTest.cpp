@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/DataFolderLock.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -83,6 +84,48 @@ TEST_F(HeadlessRunTest, TheGalleryDrawsEverySpriteOfTheContentAndStartsNothing) 
     r = Run("--gallery");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("--gallery needs a file name"), std::string::npos) << r.output;
+}
+
+// A damaged store is moved aside and a new game starts, and the player is told so at the start:
+// on stderr and in the log, naming the file, what was wrong and where the old copy is.
+TEST_F(HeadlessRunTest, ADamagedStoreIsSaidAloudAtTheStart) {
+    std::filesystem::create_directories(DataDir() / "data");
+    std::ofstream(DataDir() / "data" / "prefs.db") << std::string(3000, 'g');
+    RunResult r = Run("--headless --seconds 0.5 --data '" + Data() + "'");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    std::string kept;
+    for (auto& entry : std::filesystem::directory_iterator(DataDir() / "data"))
+        if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) kept = entry.path().string();
+    ASSERT_FALSE(kept.empty());
+    for (const std::string& part :
+         {(DataDir() / "data" / "prefs.db").string(), kept, std::string("not a database")})
+        EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
+    std::ifstream log(DataDir() / "data" / "snoutfield.log");
+    std::string text((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(text.find(kept), std::string::npos) << text;
+}
+
+// A second game on the same data folder stops at once; the first one's store is untouched.
+TEST_F(HeadlessRunTest, ASecondGameOnTheSameDataFolderIsRefused) {
+    std::filesystem::create_directories(DataDir() / "data");
+    engine::DataFolderLock first(DataDir() / "data");
+    RunResult r = Run("--headless --seconds 0.5 --data '" + Data() + "'");
+    EXPECT_EQ(r.exit_code, 2) << r.output;
+    EXPECT_NE(r.output.find("another game is running on the data folder " + Data()), std::string::npos)
+        << r.output;
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "data" / "prefs.db"));
+}
+
+// The log file is the data folder's own: a link in its place is not followed.
+TEST_F(HeadlessRunTest, ALinkInPlaceOfTheLogIsNotFollowed) {
+    std::filesystem::create_directories(DataDir() / "data");
+    std::ofstream(DataDir() / "target") << "keep\n";
+    std::filesystem::create_symlink(DataDir() / "target", DataDir() / "data" / "snoutfield.log");
+    RunResult r = Run("--headless --seconds 0.5 --data '" + Data() + "'");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("symbolic link"), std::string::npos) << r.output;
+    std::ifstream in(DataDir() / "target");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "keep\n");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "framework/KoroCanvusSettings.h"
@@ -184,6 +188,46 @@ TEST_F(StickTest, OnlyTheControllingTouchEndsControl) {
     EXPECT_TRUE(engine::ApproxEqual(base_->transform().Position().XY(), {200, 300})) << "back at the area";
     EXPECT_TRUE(engine::ApproxEqual(Knob(), {200, 300}));
     EXPECT_EQ(stick_->PointerId(), 0) << "the last controlling touch's id stays";
+}
+
+}  // namespace
+
+namespace {
+
+// Every screen-space canvas of the shipped scenes and templates carries the fit: its scaler, the
+// tablet detector and the canvas settings that drive them.
+TEST(ShippedCanvases, EachCarriesItsScreenFit) {
+    const std::filesystem::path assets = std::filesystem::path(SNOUT_SOURCE_DIR) / "assets";
+    int canvases = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (entry.path().extension() != ".json") continue;
+        std::string rel = std::filesystem::relative(entry.path(), assets).string();
+        if (!rel.starts_with("scenes/") && !rel.starts_with("templates/")) continue;
+        engine::Json file = engine::ReadJsonFile(entry.path());
+        std::vector<const engine::Json*> stack;
+        if (file.contains("objects"))
+            for (const auto& o : file["objects"])
+                stack.push_back(&o);
+        while (!stack.empty()) {
+            const engine::Json& object = *stack.back();
+            stack.pop_back();
+            std::vector<std::string> types;
+            if (object.contains("components"))
+                for (const auto& c : object["components"])
+                    types.push_back(c.value("type", ""));
+            auto has = [&](const char* t) { return std::find(types.begin(), types.end(), t) != types.end(); };
+            if (has("Canvas")) {
+                ++canvases;
+                for (const char* needed : {"CanvasScaler", "TabletDetector", "KoroCanvusSettings"})
+                    EXPECT_TRUE(has(needed))
+                        << rel << ": " << object.value("name", "?") << " lacks " << needed;
+            }
+            if (object.contains("children"))
+                for (const auto& c : object["children"])
+                    stack.push_back(&c);
+        }
+    }
+    EXPECT_GE(canvases, 2) << "the logo canvas and the home canvas";
 }
 
 }  // namespace

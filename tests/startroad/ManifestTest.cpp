@@ -76,6 +76,13 @@ TEST_F(ManifestTest, OnlyHttpsAddressesAreFetched) {
     EXPECT_TRUE(Logs().Contains("下载http://example.org/version.json"));
 }
 
+TEST_F(ManifestTest, AnHttpErrorTextNamesTheStatusOnce) {
+    EXPECT_EQ(KoroFramework::NetTools::HttpErrorText(404, "https://x/v.json"),
+              "isHttpError: Not Found404https://x/v.json");
+    EXPECT_EQ(KoroFramework::NetTools::HttpErrorText(599, "https://x"),
+              "isHttpError: HTTP Error599https://x");
+}
+
 TEST_F(ManifestTest, TheGroupKeysComeFromTheSecretsAndAreChecked) {
     auto& config = KoroFramework::ConfigModule::Instance();
     GameSettings::Current().Set("secrets", {{"qq_group_android_key", "short"}});

@@ -1,18 +1,31 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 
 #include <string>
 #include <vector>
 
+#include "adventure/AdventureModule.h"
+#include "adventure/EnemyModule.h"
+#include "engine/Log.h"
 #include "engine/OrderedDict.h"
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
+#include "state/BaseBoxBuildingModule.h"
+#include "state/BuildingModule.h"
+#include "state/DataModule.h"
 #include "state/DecorationModule.h"
 #include "state/FertilizerFodderModule.h"
 #include "state/HighLevelAccount.h"
+#include "state/HouseModule.h"
 #include "state/ItemsModule.h"
 #include "state/LogicModule.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"
+#include "state/TimerModule.h"
 #include "state/WeaponModule.h"
 #include "tests/startroad/StartRoadFixture.h"
 
@@ -45,6 +58,85 @@ TEST_F(StartRoadTest, TheStartOfPlayInTheGuideClearsTheTutorialPlayersState) {
     EXPECT_EQ(items.Count(), 0);
     auto buildings = KoroFramework::DataTools::LoadStruct<engine::OrderedDict<int, int>>("BUILDINGDIC" + id);
     EXPECT_EQ(buildings.Count(), 0);
+}
+
+// Records every write of the store in a table of its own, through a trigger on a second
+// connection, and marks where the reset begins: the write count when its log line comes.
+class StoreWrites : public engine::LogSink {
+  public:
+    explicit StoreWrites(const std::filesystem::path& db) {
+        sqlite3_open(db.c_str(), &db_);
+        sqlite3_exec(
+            db_,
+            "CREATE TABLE writes (key TEXT);"
+            "CREATE TRIGGER w_in AFTER INSERT ON entries BEGIN INSERT INTO writes VALUES (new.key); END;"
+            "CREATE TRIGGER w_up AFTER UPDATE ON entries BEGIN INSERT INTO writes VALUES (new.key); END;"
+            "CREATE TRIGGER w_del AFTER DELETE ON entries BEGIN INSERT INTO writes VALUES (old.key); END;",
+            nullptr, nullptr, nullptr);
+    }
+    ~StoreWrites() override {
+        sqlite3_exec(db_, "DROP TRIGGER w_in; DROP TRIGGER w_up; DROP TRIGGER w_del;", nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(db_);
+    }
+    void Write(const engine::LogEntry& entry) override {
+        if (entry.text == "新手引导清除数据") mark_ = Count();
+    }
+    // The keys of `wanted` in the order of their first write after the mark.
+    std::vector<std::string> FirstWritesAfterMark(const std::vector<std::string>& wanted) {
+        std::vector<std::string> order;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT key FROM writes WHERE rowid > ?1 ORDER BY rowid", -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, mark_);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (std::find(wanted.begin(), wanted.end(), key) != wanted.end() &&
+                std::find(order.begin(), order.end(), key) == order.end())
+                order.push_back(key);
+        }
+        sqlite3_finalize(st);
+        return order;
+    }
+    bool Marked() const { return mark_ >= 0; }
+
+  private:
+    sqlite3_int64 Count() {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT coalesce(max(rowid), 0) FROM writes", -1, &st, nullptr);
+        sqlite3_int64 n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+        sqlite3_finalize(st);
+        return n;
+    }
+    sqlite3* db_ = nullptr;
+    sqlite3_int64 mark_ = -1;
+};
+
+// The reset clears its eleven modules, each saving its empty state (the guide's flags are
+// deleted), in its fixed order.
+TEST_F(StartRoadTest, TheStartOfPlayResetClearsElevenModulesInItsOrder) {
+    const std::string id = "tu";
+    KoroFramework::DataTools::SaveInt("OPEN" + id, 1);
+    engine::OrderedDict<std::string, int> flags;
+    flags.Add("TU", 12);
+    KoroFramework::DataTools::SaveStruct("LogicDict" + id, flags);
+    const std::vector<std::string> expected = {std::string(KoroGame::BaseBoxBuildingModule::save) + id,
+                                               std::string(KoroGame::SlotModule::save) + id,
+                                               std::string(KoroGame::RoleModule::save) + id,
+                                               std::string(KoroGame::BuildingModule::save) + id,
+                                               std::string(KoroGame::AdventureModule::save) + id,
+                                               std::string(KoroGame::TimerModule::save) + id,
+                                               std::string(KoroGame::DataModule::save) + id,
+                                               std::string(KoroGame::EnemyModule::save) + id,
+                                               std::string(KoroGame::HouseModule::save) + id,
+                                               std::string(KoroGame::ItemsModule::save) + id,
+                                               "LogicDict" + id};
+    auto writes = std::make_shared<StoreWrites>(Store().Path());
+    engine::Log::AddSink(writes);
+    LoadHome();
+    Login(id);
+    engine::Log::RemoveSink(writes);
+    ASSERT_TRUE(writes->Marked());
+    EXPECT_EQ(writes->FirstWritesAfterMark(expected), expected);
 }
 
 TEST(EquipSlotTest, TheItemIdChoosesThePigsSlot) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/ui/Text.h"
 #include "framework/AccountModule.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeTool.h"
+#include "framework/TextManager.h"
 #include "services/KoroExtern.h"
 #include "services/StartUI.h"
 #include "state/LogicModule.h"
@@ -57,6 +60,54 @@ TEST_F(StartRoadTest, TheStartWindowSpeaksThePlayersLanguage) {
         ASSERT_TRUE(text);
         EXPECT_EQ(text->GetComponent<KoroFramework::TextEx>()->GetText(), label);
     }
+}
+
+// The home scene names the two texts of the terms window, and both are there.
+TEST_F(StartRoadTest, TheHomeSceneHoldsTheTermsAndThePrivacyTexts) {
+    LoadHome();
+    engine::GameObject* managers = engine().Find("Managers");
+    ASSERT_TRUE(managers);
+    auto* texts = managers->GetComponent<TextManager>();
+    ASSERT_TRUE(texts);
+    EXPECT_NE(texts->GetUTText().find("terms of use"), std::string::npos);
+    EXPECT_NE(texts->GetPRText().find("privacy policy"), std::string::npos);
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 0) << ErrorText();
+}
+
+// The ambient sounds of the lands play on the second source and loop (SoundData IsLoop), as the
+// music does on the first.
+TEST_F(StartRoadTest, BothSoundSourcesOfTheHomeSceneLoop) {
+    LoadHome();
+    for (const char* path : {"Managers/Music", "Managers/Sound2"}) {
+        engine::GameObject* object = engine().Find(path);
+        ASSERT_TRUE(object) << path;
+        auto* source = object->GetComponent<engine::AudioSource>();
+        ASSERT_TRUE(source) << path;
+        EXPECT_TRUE(source->loop) << path;
+    }
+}
+
+// A device id file that holds no id is kept, never overwritten; the player is told that the old
+// id's saves stay in the store.
+TEST_F(StartRoadTest, ADeviceIdFileWithoutAnIdIsKeptAsideAndANewIdMade) {
+    LoadHome();
+    for (const char* text : {"not an id\n", "0123456789ABCDEF0123456789ABCDEF\n"}) {
+        std::filesystem::remove(DataDir() / KoroExtern::kDeviceIdFile);
+        std::ofstream(DataDir() / KoroExtern::kDeviceIdFile) << text;
+        const std::string id = KoroExtern::DeviceUniqueIdentifier();
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_EQ(KoroExtern::DeviceUniqueIdentifier(), id) << "the new id is kept";
+    }
+    auto read = [&](const char* name) {
+        std::ifstream in(DataDir() / name);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    EXPECT_EQ(read("device-id.unreadable"), "not an id\n");
+    EXPECT_EQ(read("device-id.unreadable.2"), "0123456789ABCDEF0123456789ABCDEF\n");
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, (DataDir() / "device-id.unreadable").string()))
+        << ErrorText();
+    EXPECT_TRUE(
+        Logs().Contains(engine::LogLevel::Error, "the entries saved under the old id stay in the store"));
 }
 
 TEST_F(StartRoadTest, TheOverseasButtonLogsInWithTheDeviceIdAndEveryPlayerKeyCarriesIt) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/Base64.h"
+#include "engine/BoundedFile.h"
+#include "engine/Error.h"
 #include "engine/nrbf/Document.h"
 #include "engine/nrbf/Dump.h"
 
@@ -23,15 +25,29 @@ int Usage() {
     return 2;
 }
 
-bool ReadAll(const std::string& path, std::string& out) {
+// Larger than any save entry or data blob; the bound keeps a wrong input from filling memory.
+constexpr std::size_t kMaxInputBytes = 16u << 20;
+
+// The input, or false with the reason in `error`.
+bool ReadAll(const std::string& path, std::string& out, std::string& error) {
     if (path == "-") {
-        out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        std::istreambuf_iterator<char> it(std::cin), end;
+        for (; it != end; ++it) {
+            if (out.size() == kMaxInputBytes) {
+                error = "the input may hold at most " + std::to_string(kMaxInputBytes) + " bytes";
+                return false;
+            }
+            out.push_back(*it);
+        }
         return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    try {
+        out = engine::BoundedFile::Read(path, kMaxInputBytes, "an input");
+    } catch (const engine::Error& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -58,8 +74,9 @@ int main(int argc, char** argv) {
     if (input.empty()) return Usage();
 
     std::string text;
-    if (!ReadAll(input, text)) {
-        std::cerr << "nrbfdump: cannot read " << input << "\n";
+    std::string why;
+    if (!ReadAll(input, text, why)) {
+        std::cerr << "nrbfdump: " << input << ": " << why << "\n";
         return 2;
     }
     std::vector<std::uint8_t> bytes;

@@ -287,6 +287,25 @@ TEST(NrbfMalformed, OneObjectCopiedManyTimesCannotExpandPastTheBudget) {
                 HasSubstr("the stream expands to more values than its size allows"));
 }
 
+// Records of one byte each (single nulls where a formatter writes one run) would make the parsed
+// document many times larger than the stream: its memory is bounded by the stream's size.
+TEST(NrbfMalformed, TinyRecordsCannotMakeTheDocumentManyTimesTheStream) {
+    const int count = 200000;
+    StreamBuilder s;
+    s.ObjectArray(1, count);
+    for (int i = 0; i < count; ++i)
+        s.Record(RT::ObjectNull);
+    auto bytes = s.End().Bytes();
+    auto doc = nrbf::ParseDocument(bytes);
+    ASSERT_FALSE(doc);
+    EXPECT_THAT(doc.Error(), HasSubstr("times the stream's size in memory"));
+
+    // The same nulls as one run are a small document.
+    StreamBuilder run;
+    run.ObjectArray(1, count).Record(RT::ObjectNullMultiple).Int(count);
+    EXPECT_TRUE(nrbf::ParseDocument(run.End().Bytes()));
+}
+
 TEST(NrbfMalformed, EveryTruncationOfEveryGoldenStreamIsRefused) {
     for (const auto& name : golden::GoldenNames()) {
         auto bytes = golden::ReadGolden(name);

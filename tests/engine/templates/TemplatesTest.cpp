@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneLoader.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -198,6 +199,34 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TwoRoots", R"({"objects": [{"name": "A"}, {"name": "B"}]})",
                     "exactly one root object, not 2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A tree nested so deep that building it would run out of stack is refused by a bound, in the
+// JSON (20,000 levels) or in the objects (a tree just past the object bound).
+TEST_F(TemplatesTest, TooDeepATreeIsRefusedByItsBound) {
+    auto nested = [](int levels) {
+        std::string text = R"({"objects": [)";
+        for (int i = 0; i < levels; ++i)
+            text += R"({"name": "N", "children": [)";
+        text += R"({"name": "Leaf"})";
+        for (int i = 0; i < levels; ++i)
+            text += "]}";
+        return text + "]}";
+    };
+    WriteTemplate("deep", nested(20000));
+    EXPECT_FALSE(Templates::Instantiate("deep", layer_.Get()));
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "deeper than 256 levels")) << ErrorText();
+
+    WriteTemplate("tall", nested(engine::SceneLoader::kMaxObjectDepth + 5));
+    EXPECT_FALSE(Templates::Instantiate("tall", layer_.Get()));
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "objects nest deeper than 100 levels"))
+        << ErrorText();
+    EXPECT_EQ(layer_->ChildCount(), 0);
+
+    // A scene file is read through the same bounds.
+    std::ofstream(DataDir() / "deep-scene.json") << nested(20000);
+    EXPECT_THROW(engine::SceneLoader::BuildFile(DataDir() / "deep-scene.json", "scenes/deep.json"),
+                 engine::Error);
+}
 
 TEST_F(TemplatesTest, MissingTemplateYieldsNothingAndIsLoggedOncePerPath) {
     EXPECT_FALSE(Templates::Instantiate("test/no_such_window", layer_.Get()));

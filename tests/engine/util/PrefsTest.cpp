@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -245,6 +247,134 @@ TEST_F(PrefsTest, ASoundDatabaseHeldByAnotherProcessIsNotMoved) {
     EXPECT_TRUE(MovedAside().empty());
     Prefs prefs(folder_.Path());
     EXPECT_EQ(prefs.GetInt("keep"), 42);
+}
+
+// Runs `body` in a child process under an unprivileged user (when the tests run as root, whom
+// permissions do not stop); the child's exit code, or -1 when it did not exit.
+int RunUnprivileged(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        int code = 91;
+        try {
+            code = body();
+        } catch (...) {
+            code = 92;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A sound store the process may not write, or not read, stops the opening with its path named;
+// it is never taken for a damaged one and moved aside.
+TEST_F(PrefsTest, AStoreDeniedByItsPermissionsIsAnErrorAndStaysInPlace) {
+    {
+        Prefs prefs(folder_.Path());
+        prefs.SetInt("keep", 42);
+    }
+    std::filesystem::permissions(folder_.Path(), std::filesystem::perms::all);
+    for (auto mode : {std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read,
+                      std::filesystem::perms::none}) {
+        std::filesystem::permissions(DbPath(), mode);
+        int code = RunUnprivileged([&] {
+            try {
+                Prefs prefs(folder_.Path());
+            } catch (const engine::Error& e) {
+                std::string text = e.what();
+                return text.find(DbPath().string()) != std::string::npos &&
+                               text.find("left as it is") != std::string::npos
+                           ? 0
+                           : 3;
+            }
+            return 4;
+        });
+        EXPECT_EQ(code, 0) << "mode " << static_cast<int>(mode);
+        EXPECT_TRUE(MovedAside().empty());
+    }
+    std::filesystem::permissions(DbPath(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Prefs prefs(folder_.Path());
+    EXPECT_EQ(prefs.GetInt("keep"), 42);
+}
+
+// Another program may have stored a BLOB: the entry is there, of no kind a typed get reads, and
+// its bytes can be had to keep them.
+TEST_F(PrefsTest, AnEntryWhoseValueDoesNotFitItsKindIsOther) {
+    {
+        Prefs prefs(folder_.Path());
+        prefs.SetString("blob", "x");
+        prefs.SetInt("text", 1);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "UPDATE entries SET value = x'00ff41' WHERE key = 'blob';"
+                               "UPDATE entries SET value = 'seven' WHERE key = 'text';",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    Prefs prefs(folder_.Path());
+    EXPECT_TRUE(prefs.HasKey("blob"));
+    EXPECT_EQ(prefs.KindOf("blob"), Prefs::Kind::Other);
+    EXPECT_EQ(prefs.GetString("blob", "d"), "d");
+    EXPECT_EQ(prefs.GetRaw("blob"), std::string("\0\xff"
+                                                "A",
+                                                3));
+    EXPECT_EQ(prefs.KindOf("text"), Prefs::Kind::Other);
+    EXPECT_EQ(prefs.GetInt("text", -1), -1);
+    EXPECT_EQ(prefs.GetRaw("text"), "seven");
+    prefs.SetInt("n", 12);
+    EXPECT_EQ(prefs.GetRaw("n"), "12");
+    EXPECT_EQ(prefs.GetRaw("missing"), "");
+}
+
+// With the files limited in size (a full disk, as far as the store can tell), a run of failed
+// writes is logged once, and its end once.
+TEST_F(PrefsTest, ARunOfFailedWritesIsLoggedOnce) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        auto capture = std::make_shared<engine::LogCapture>();
+        engine::Log::ClearSinks();
+        engine::Log::AddSink(capture);
+        int results[3] = {0, 0, 0};
+        try {
+            Prefs prefs(folder_.Path());
+            prefs.SetInt("small", 1);
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = 64 * 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            int failed = 0;
+            for (int i = 0; i < 50; ++i)
+                failed += prefs.SetString("big" + std::to_string(i), std::string(100000, 'z')) ? 0 : 1;
+            results[0] = failed;
+            results[1] = capture->Count(engine::LogLevel::Error);
+            prefs.SetInt("small", 2);
+            results[2] = capture->Contains(engine::LogLevel::Info, "work again after") ? 1 : 0;
+        } catch (...) {
+            results[0] = -1;
+        }
+        if (write(fds[1], results, sizeof results) != static_cast<ssize_t>(sizeof results)) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    int results[3] = {0, 0, 0};
+    ASSERT_EQ(read(fds[0], results, sizeof results), static_cast<ssize_t>(sizeof results));
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(results[0], 50) << "every write over the limit fails";
+    EXPECT_EQ(results[1], 2) << "the first failure and the note that more are only counted";
+    EXPECT_EQ(results[2], 1);
 }
 
 TEST_F(PrefsTest, AFolderThatCannotBeMadeIsAnError) {

@@ -283,3 +283,35 @@ TEST_F(CacheModuleTest, MaterialsAndGreyedPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bundle is a folder of assets under the asset root; its assets are read by name, of the kind
+// asked for, and nothing of it enters the cache.
+TEST_F(CacheModuleTest, ABundleIsAFolderUnderTheAssetRootReadByName) {
+    EXPECT_FALSE(Cache().LoadAsset<CacheModule::Sprite>("Coin")) << "no bundle loaded";
+    Cache().LoadBundle("events/spring");
+    EXPECT_FALSE(Cache().Bundle());
+    EXPECT_FALSE(Logs().Contains("存在本地当前路径资源包"));
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Info, "资源包加载完毕"));
+
+    Write("sprites/events/spring/Coin.png", Png(32, 16));
+    Write("templates/events/spring/Stall.json", R"({"objects": [{"name": "Stall"}]})");
+    Cache().LoadBundle("events/spring");
+    ASSERT_TRUE(Cache().Bundle());
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Info, "存在本地当前路径资源包"));
+    auto coin = Cache().LoadAsset<CacheModule::Sprite>("Coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->path, "events/spring/Coin");
+    EXPECT_TRUE(Cache().LoadAsset<CacheModule::Template>("Stall"));
+    EXPECT_FALSE(Cache().LoadAsset<CacheModule::Template>("Coin")) << "a sprite is no template";
+    EXPECT_FALSE(Cache().LoadAsset<CacheModule::Sprite>("Nothing"));
+    EXPECT_FALSE(Cache().IsCached("events/spring/Coin"));
+
+    Logs().Clear();
+    Cache().LoadBundle("../outside");
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "refused"));
+    EXPECT_EQ(*Cache().Bundle(), "events/spring") << "a refused path loads no bundle";
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <string>
@@ -181,6 +182,55 @@ TEST_F(SaveLayerTest, AnUnreadableValueIsLoggedKeptAsideAndTheDefaultUsed) {
     EXPECT_EQ(Account().LoadInt("NOTHING"), 0);
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0) << ErrorText();
     EXPECT_FALSE(Store().HasKey("NOTHINGu1.unreadable"));
+}
+
+// Each unreadable text is kept once, beside the ones kept before, never over them.
+TEST_F(SaveLayerTest, ALaterUnreadableValueIsKeptBesideTheEarlierOne) {
+    Account().SetUserID("u1");
+    Dic dic;
+    for (const char* text : {"first", "second", "first", "third"}) {
+        Store().SetString("ITEMSDICu1", text);
+        EXPECT_FALSE(Account().TryLoadStruct("ITEMSDIC", dic));
+    }
+    EXPECT_EQ(Store().GetString("ITEMSDICu1.unreadable"), "first");
+    EXPECT_EQ(Store().GetString("ITEMSDICu1.unreadable.2"), "second");
+    EXPECT_EQ(Store().GetString("ITEMSDICu1.unreadable.3"), "third");
+    EXPECT_FALSE(Store().HasKey("ITEMSDICu1.unreadable.4"));
+}
+
+// An entry another program stored as a BLOB is no empty stream: it is unreadable, its bytes are
+// kept, and the module's next save cannot lose them.
+TEST_F(SaveLayerTest, ABlobEntryIsUnreadableAndItsBytesAreKept) {
+    Account().SetUserID("u1");
+    const std::string bytes("\x00\x01\x02stream", 9);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Store().Path().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(
+            sqlite3_prepare_v2(db, "INSERT INTO entries (key, kind, value) VALUES ('ITEMSDICu1', 3, ?1)", -1,
+                               &st, nullptr),
+            SQLITE_OK);
+        sqlite3_bind_blob(st, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    Dic dic{{1, 1}};
+    EXPECT_FALSE(Account().TryLoadStruct("ITEMSDIC", dic));
+    EXPECT_NE(ErrorsAbout("binary data"), "") << ErrorText();
+    Account().SaveStruct("ITEMSDIC", dic);
+    EXPECT_EQ(Store().GetRaw("ITEMSDICu1.unreadable"), bytes);
+}
+
+// A save entry past the bound is refused by its size, before any decoding.
+TEST_F(SaveLayerTest, AnEntryOverTheBoundIsUnreadableByItsSize) {
+    Account().SetUserID("u1");
+    Store().SetString("ITEMSDICu1", std::string(DataTools::kMaxEntryBytes + 4, 'A'));
+    Dic dic;
+    EXPECT_FALSE(Account().TryLoadStruct("ITEMSDIC", dic));
+    EXPECT_NE(ErrorsAbout(std::to_string(DataTools::kMaxEntryBytes)), "") << ErrorText();
+    EXPECT_TRUE(Store().HasKey("ITEMSDICu1.unreadable"));
 }
 
 TEST_F(SaveLayerTest, StorageModuleKeysAreTheMemberNameTheIndexAndTheUserId) {

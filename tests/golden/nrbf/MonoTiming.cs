@@ -75,5 +75,26 @@ static class MonoTiming {
             Console.WriteLine("{0} pigs, {1} bytes: encode {2:F0} us, decode {3:F0} us, encode+Base64 {4:F0} us, Base64+decode {5:F0} us",
                               count, bytes.Length, encode, decode, encode64, decode64);
         }
+
+        // Base64 alone, on 1 MiB (bench BM_Base64Encode / BM_Base64Decode).
+        var block = new byte[1 << 20];
+        for (int i = 0; i < block.Length; i++) block[i] = (byte)(i * 131 + 7);
+        string blockText = Convert.ToBase64String(block);
+        double b64enc = Time(() => Convert.ToBase64String(block), 50);
+        double b64dec = Time(() => Convert.FromBase64String(blockText), 50);
+        Console.WriteLine("Base64 of 1 MiB: encode {0:F0} us ({1:F0} MB/s), decode {2:F0} us ({3:F0} MB/s)",
+                          b64enc, block.Length / b64enc, b64dec, block.Length / b64dec);
+
+        // The 500 held items as a save entry: the dictionary encoded and its Base64 text
+        // (bench BM_ItemsEncode_500Held).
+        var held = new Dictionary<int, int>();
+        held[1] = 2000000000;
+        for (int id = 5; id < 504; id++) held[id] = 10;
+        double items = Time(() => {
+            var s = new MemoryStream();
+            formatter.Serialize(s, held);
+            Convert.ToBase64String(s.ToArray());
+        }, 2000);
+        Console.WriteLine("500 held items, encode+Base64: {0:F1} us", items);
     }
 }

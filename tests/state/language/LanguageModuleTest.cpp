@@ -154,6 +154,19 @@ TEST_F(LanguageModuleTest, AnUnreadableEntryIsKeptAsideAndTheCodeIsDetectedAgain
     EXPECT_TRUE(Detected());
 }
 
+// A code outside the table's seven languages is unreadable, not used at every start.
+TEST_F(LanguageModuleTest, AnOutOfRangeCodeIsKeptAsideAndTheCodeIsDetectedAgain) {
+    for (int bad : {7, -1}) {
+        Store().DeleteAll();
+        Store().SetInt("LANGUAGESAVE", bad);
+        Device("ja_JP.UTF-8");
+        Restart();
+        EXPECT_EQ(LanguageModule::Instance().GetLanguageState(), 3) << bad;
+        EXPECT_EQ(Store().GetString("LANGUAGESAVE.unreadable"), std::to_string(bad));
+        EXPECT_EQ(Store().GetInt("LANGUAGESAVE"), 3);
+    }
+}
+
 TEST_F(LanguageModuleTest, GetLanguageReadsTheColumnOfTheCurrentCode) {
     struct Case {
         int code;

@@ -12,6 +12,7 @@
 #include "state/LogicModule.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"
+#include "state/TaskModule.h"
 #include "tables/FrameData.h"
 #include "tests/state/roles/RolesTest.h"
 
@@ -225,6 +226,22 @@ TEST_F(RoleModuleTest, EquippingOverAnotherItemSwapsBonusesAndStock) {
     EXPECT_EQ(Stock().GetWeaponCount(1003), 2);
 }
 
+// Task 10110 asks for three weapons collected: a piece coming back from a pig is no new piece.
+TEST_F(RoleModuleTest, TakingAWeaponOffAPigIsNoWeaponCollected) {
+    Join(4001, 17, 14, 18, 22);
+    auto& tasks = KoroGame::TaskModule::Instance();
+    tasks.AddTask(10110);
+    Stock().AddWeapon(1001, 1);
+    EXPECT_EQ(tasks.GetProgressNow(10110), 1);
+    for (int i = 0; i < 3; ++i) {
+        Roles().SetWeapon(4001, 1001);
+        Roles().FreeWeapon(4001);
+    }
+    EXPECT_EQ(Stock().GetWeaponCount(1001), 1);
+    EXPECT_EQ(tasks.GetProgressNow(10110), 1) << "equipping and taking off counted as collecting";
+    EXPECT_FALSE(tasks.TaskIsCompleted(10110));
+}
+
 TEST_F(RoleModuleTest, EquipRequestsThatCannotBeMetChangeNothing) {
     Join(4001, 17, 14, 18, 22);
     Stock().AddWeapon(1001, 1);
@@ -308,14 +325,16 @@ TEST_F(RoleModuleTest, WorkPlacesListAndFreeTheirPigs) {
     EXPECT_EQ(Roles().GetRole(4002)->state, RoleState::planting);
 }
 
-TEST_F(RoleModuleTest, WorkForAPigNotOwnedOrAPlaceThatIsNoSlotIsRefused) {
+TEST_F(RoleModuleTest, WorkForAPigNotOwnedIsRefusedAPlaceWithoutASlotRowIsSetAndSaid) {
     Join(4001, 17, 14, 18, 22);
-    const std::string before = Saved("ROLEDIC");
     Roles().SetWorkingPlace(4001, 999, RoleState::planting);
-    EXPECT_TRUE(Logs().Contains(LogLevel::Error, "work place 999 is not a slot"));
-    EXPECT_EQ(Roles().GetRole(4001)->woringPlaceID, 0);
-    EXPECT_TRUE(Roles().RoleIsIdle(4001));
-    EXPECT_EQ(Saved("ROLEDIC"), before);
+    EXPECT_TRUE(Logs().Contains(LogLevel::Warning, "work place 999 has no SlotData row"));
+    EXPECT_EQ(Roles().GetRole(4001)->woringPlaceID, 999);
+    EXPECT_EQ(Roles().GetRole(4001)->state, RoleState::planting);
+    Restart();
+    EXPECT_EQ(Roles().GetRole(4001)->woringPlaceID, 999) << "saved";
+    Roles().FreeRole(4001);
+    const std::string before = Saved("ROLEDIC");
 
     Roles().SetWorkingPlace(4002, 121, RoleState::planting);
     EXPECT_TRUE(Logs().Contains(LogLevel::Error, "存工作状态失败"));

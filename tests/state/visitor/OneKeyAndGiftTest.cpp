@@ -114,6 +114,23 @@ TEST_F(OneKeyAndGiftTest, AGiftGrantsRaisesTheLevelAndRestartsItsCooldown) {
     EXPECT_FALSE(timer->auto_);
 }
 
+// Only an offered gift is given: not while its cooldown runs, not above its threshold.
+TEST_F(OneKeyAndGiftTest, AGiftNotOfferedNowIsRefusedAndPaysNothing) {
+    ASSERT_TRUE(Gifts().GrantResourceGift(kCoin));
+    const std::string after_first = Snapshot();
+    EXPECT_FALSE(Gifts().GrantResourceGift(kCoin)) << "the cooldown runs";
+    EXPECT_EQ(ItemsModule::Instance().GetItemsCount(kCoin), 100);
+    EXPECT_EQ(Snapshot(), after_first);
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "its cooldown runs"));
+
+    engine::Clock::Advance(1800);
+    ItemsModule::Instance().AddItems(kCoin, 200);  // 300: not below the threshold of 300
+    const std::string rich = Snapshot();
+    EXPECT_FALSE(Gifts().GrantResourceGift(kCoin));
+    EXPECT_EQ(Snapshot(), rich);
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "not below the gift's threshold 300"));
+}
+
 TEST_F(OneKeyAndGiftTest, AResourceWithoutAGiftIsRefusedAndNothingIsSaved) {
     Gifts().AddResourceGiftCount(kWood, 1);
     ItemsModule::Instance().AddItems(5, 3);

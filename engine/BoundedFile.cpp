@@ -1,0 +1,68 @@
+#include "engine/BoundedFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/Error.h"
+
+namespace engine {
+
+namespace {
+
+// Closes the descriptor when the read ends, however it ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::string TooLarge(const std::filesystem::path& path, std::string_view what, std::size_t max_bytes) {
+    return path.string() + ": " + std::string(what) + " may hold at most " + std::to_string(max_bytes) +
+           " bytes; this one is larger";
+}
+
+}  // namespace
+
+std::string BoundedFile::Read(const std::filesystem::path& path, std::size_t max_bytes,
+                              std::string_view what) {
+    // Non-blocking, so that opening a FIFO without a writer returns at once; the flag does not
+    // matter for the regular file that is then read.
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    if (file.fd < 0) throw Error("cannot read " + path.string() + ": " + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0)
+        throw Error("cannot read " + path.string() + ": " + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw Error("cannot read " + path.string() + ": it is a folder");
+    if (!S_ISREG(info.st_mode))
+        throw Error("cannot read " + path.string() + ": it is not a regular file (a pipe or a device)");
+    if (static_cast<std::uint64_t>(info.st_size) > max_bytes) throw Error(TooLarge(path, what, max_bytes));
+
+    std::string out;
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t used = 0;
+    // A file that grows while it is read is read up to one byte past the bound, then refused.
+    for (;;) {
+        if (used == out.size()) {
+            if (out.size() > max_bytes) throw Error(TooLarge(path, what, max_bytes));
+            out.resize(std::min(max_bytes + 1, std::max<std::size_t>(out.size() * 2, 4096)));
+        }
+        ssize_t n = ::read(file.fd, out.data() + used, out.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw Error("cannot read " + path.string() + ": " + std::strerror(errno));
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    if (used > max_bytes) throw Error(TooLarge(path, what, max_bytes));
+    out.resize(used);
+    return out;
+}
+
+}  // namespace engine

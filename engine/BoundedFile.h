@@ -1,0 +1,19 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Reads files that come from outside the program (settings, content, saved side files) with a
+// bound on their size. Only a regular file is read: a FIFO, a device or a folder in its place is
+// refused at once instead of blocking the start or reading without end.
+class BoundedFile {
+  public:
+    // The whole file. Throws engine::Error naming the path when it is missing, not a regular
+    // file, larger than `max_bytes` ("<what> may hold at most N bytes") or cannot be read.
+    static std::string Read(const std::filesystem::path& path, std::size_t max_bytes, std::string_view what);
+};
+
+}  // namespace engine
