@@ -19,7 +19,10 @@ std::string DescribeMember(const MemberType& m) {
 }  // namespace
 
 Binder::Binder(const Document& doc, std::size_t inputSize)
-    : doc_(doc), budget_(8 * static_cast<std::uint64_t>(inputSize) + 4096), open_(doc.nodes.size(), 0) {}
+    : doc_(doc),
+      budget_(8 * static_cast<std::uint64_t>(inputSize) + 4096),
+      open_(doc.nodes.size(), 0),
+      matched_(doc.classes.size(), nullptr) {}
 
 void Binder::CheckClasses(const NameSet& allowed) const {
     for (const ClassInfo& info : doc_.classes) {
@@ -45,8 +48,16 @@ const Node& Binder::Resolve(const Value& value, const Wire& expected) const {
 }
 
 void Binder::ExpectClass(const Node& node, const Wire& type) const {
-    if (!node.IsClass() || doc_.ClassOf(node).normalizedName != type.normalized)
-        Fail(node.offset, "expected " + type.name + ", found " + Describe(doc_, node));
+    // The records of one class share its metadata: its name is compared once per wire type.
+    if (node.IsClass()) {
+        auto index = static_cast<std::size_t>(node.classIndex);
+        if (index < matched_.size() && matched_[index] == &type) return;
+        if (doc_.ClassOf(node).normalizedName == type.normalized) {
+            if (index < matched_.size()) matched_[index] = &type;
+            return;
+        }
+    }
+    Fail(node.offset, "expected " + type.name + ", found " + Describe(doc_, node));
 }
 
 const std::vector<std::int32_t>& Binder::Members(const Node& node, const ClassLayout& layout) {

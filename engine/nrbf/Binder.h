@@ -84,6 +84,8 @@ class Binder {
     std::uint64_t budget_;
     int depth_ = 0;
     std::vector<std::uint8_t> open_;
+    // Per class of the document: the wire type it was last found to be.
+    mutable std::vector<const Wire*> matched_;
     std::deque<MemberMap> maps_;  // a deque: the maps handed out stay put while more are added
     std::unordered_map<std::size_t, std::pair<std::shared_ptr<void>, const void*>> shared_;
 };

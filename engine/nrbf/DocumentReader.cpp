@@ -50,6 +50,9 @@ class Reader {
         // for any stream that numbers its objects from 1; the table costs at most the input's
         // size in memory.
         denseLimit_ = in_.size() / 5 + 2;
+        // Value types (the key/value pairs of a dictionary) are numbered with negative ids, which
+        // the map keeps.
+        doc_.byId.reserve(guess / 2);
         budget_ = kMemoryFactor * in_.size() + kMemorySlack;
         ReadHeader();
         for (;;) {
@@ -253,7 +256,8 @@ class Reader {
         v.record = form;
         v.offset = static_cast<std::uint32_t>(at);
         if (int size = PrimitiveSize(type)) {
-            Need(static_cast<std::size_t>(size), PrimitiveTypeName(type));
+            if (Left() < static_cast<std::size_t>(size))
+                Need(static_cast<std::size_t>(size), PrimitiveTypeName(type));
             std::memcpy(&v.bits, in_.data() + pos_, static_cast<std::size_t>(size));
             pos_ += static_cast<std::size_t>(size);
         } else if (type == PrimitiveType::Char) {
@@ -317,7 +321,15 @@ class Reader {
     }
 
     void PushFrame(std::uint32_t node, std::int64_t total, bool array) {
-        if (total > 0) stack_.push_back(Frame{node, 0, total, array});
+        if (total <= 0) return;
+        // Room for the elements of a short array at once; a long one grows its list as it is read,
+        // so that a declared length costs no memory its elements do not fill.
+        if (array) {
+            std::size_t room = std::min<std::size_t>(static_cast<std::size_t>(total), 1024);
+            Spend(room * sizeof(Value), doc_.nodes[node].offset);
+            doc_.nodes[node].values.reserve(room);
+        }
+        stack_.push_back(Frame{node, 0, total, array});
     }
 
     std::uint32_t ReadClass(RecordType t, std::size_t at) {

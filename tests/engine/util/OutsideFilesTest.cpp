@@ -2,6 +2,7 @@
 // the log file, and JSON that nests too deep or holds numbers beyond range.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
