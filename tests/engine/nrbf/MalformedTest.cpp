@@ -173,7 +173,7 @@ nrbf::Value& Member(nrbf::Document& doc, nrbf::Node& node, const std::string& na
 }
 
 nrbf::Node& Root(nrbf::Document& doc) {
-    return doc.nodes[doc.byId.at(doc.rootId)];
+    return doc.nodes[doc.IndexOf(*doc.Find(doc.rootId))];
 }
 
 template <class T>

@@ -46,7 +46,8 @@ TEST(Base64, EveryLengthRoundTripsAndAFaultAnywhereIsRefused) {
             for (char bad : {'*', '\0', '\x80', '='}) {
                 std::string broken = text;
                 broken[at] = bad;
-                if (bad == '=' && at + 1 == text.size()) continue;  // a valid padding of its own
+                // '=' followed by padding only is a valid padding of its own.
+                if (bad == '=' && text.find_first_not_of('=', at + 1) == std::string::npos) continue;
                 EXPECT_FALSE(engine::Base64Decode(broken)) << n << " at " << at << " " << int(bad);
             }
         }

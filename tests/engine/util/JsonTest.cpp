@@ -53,10 +53,12 @@ TEST(Json, MembersKeepTheirOrder) {
 }
 
 TEST(Json, DeepNestingIsNoCrash) {
+    // Refused by the depth bound before the parser (or any copy of its value) could recurse.
     std::string deep = std::string(100000, '[') + std::string(100000, ']');
     std::string error;
     auto value = engine::TryParseJson(deep, "deep", error);
-    EXPECT_TRUE(value.has_value()) << error;
+    EXPECT_FALSE(value.has_value());
+    EXPECT_NE(error.find("deeper than"), std::string::npos) << error;
     std::string unclosed(100000, '{');
     EXPECT_FALSE(engine::TryParseJson(unclosed, "deep", error).has_value());
 }
