@@ -111,7 +111,9 @@ const TemplateJson* Assets::ReadJson(std::string_view relative) {
     std::string error;
     std::optional<TemplateJson> parsed = TryParseJson(*text, relative, error);
     if (!parsed) {
-        Log::Error(error + " (not valid JSON)");
+        // The message names the file, then the place: "<file>: not valid JSON: <line>:<column>: ...".
+        Log::Error(std::string(relative) +
+                   ": not valid JSON: " + error.substr(std::min(error.size(), relative.size() + 1)));
         return nullptr;
     }
     auto json = std::make_shared<TemplateJson>(std::move(*parsed));

@@ -1,5 +1,6 @@
 #include "engine/SceneLoader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/BoundedFile.h"
@@ -162,7 +163,8 @@ std::vector<Ref<GameObject>> SceneLoader::BuildFile(const std::filesystem::path&
     }
     std::string error;
     std::optional<TemplateJson> json = TryParseJson(text, label, error);
-    if (!json) throw Error(error + " (not valid JSON)");
+    if (!json)
+        throw Error(label + ": not valid JSON: " + error.substr(std::min(error.size(), label.size() + 1)));
     return Build(*json, label, parent);
 }
 
