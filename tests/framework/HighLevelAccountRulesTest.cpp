@@ -6,7 +6,7 @@
 
 #include "framework/AccountModule.h"
 #include "framework/GameSettings.h"
-#include "framework/HighLevelAccount.h"
+#include "state/HighLevelAccount.h"
 #include "state/ItemsModule.h"
 #include "tables/ItemsData.h"
 #include "tests/tables/TableTestSupport.h"

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "adventure/AdventureModule.h"
-#include "adventure/EnemyModule.h"
 #include "engine/Log.h"
 #include "engine/OrderedDict.h"
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
+#include "state/AdventureModule.h"
 #include "state/BaseBoxBuildingModule.h"
 #include "state/BuildingModule.h"
 #include "state/DataModule.h"
 #include "state/DecorationModule.h"
+#include "state/EnemyModule.h"
 #include "state/FertilizerFodderModule.h"
 #include "state/HighLevelAccount.h"
 #include "state/HouseModule.h"
