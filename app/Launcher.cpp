@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FrameworkComponents.h"
@@ -23,10 +24,12 @@
 #include "engine/ui/Button.h"
 #include "framework/GameSettings.h"
 #include "framework/KoroFrameManager.h"
+#include "framework/NoticeTool.h"
 #include "framework/SaveStore.h"
 #include "framework/SpriteCatalog.h"
 #include "services/StartUI.h"
 #include "ui/PlotUI.h"
+#include "world/GameScenesManager.h"
 
 namespace app {
 
@@ -102,6 +105,36 @@ class HeadlessPlayer {
     bool reportedNoLogin_ = false;
     engine::Ref<KoroGame::KoroFrame> pressedLogin_;
     engine::Ref<KoroGame::KoroFrame> pressedPlot_;
+};
+
+// The switch notice of each --map name.
+constexpr std::pair<const char*, NoticeEnum> kMapNotices[] = {
+    {"home", NoticeEnum::NOTICEHOME},           {"farm", NoticeEnum::NOTICEPLANTING},
+    {"fish", NoticeEnum::NOTICEFISH},           {"adventure", NoticeEnum::NOTICEADVENTURE},
+    {"trade", NoticeEnum::NOTICETRADE},         {"mining", NoticeEnum::NOTICEMINING},
+    {"lumbering", NoticeEnum::NOTICELUMBERING}, {"zoo", NoticeEnum::NOTICEZOO},
+};
+
+// --map: once the maps stand and the home map is entered, the switch to the asked map, sent as
+// the tab bar would send it.
+class MapSwitch {
+  public:
+    explicit MapSwitch(std::optional<std::string> map) : map_(std::move(map)) {}
+    void AfterFrame() {
+        if (!map_ || done_) return;
+        GameScenesManager* maps = GameScenesManager::instance.Get();
+        if (!maps || !maps->IsBuilt() || maps->sceneNow == GameScenesManager::Scene::none) return;
+        done_ = true;
+        for (const auto& [name, notice] : kMapNotices)
+            if (*map_ == name) {
+                engine::Log::Info("--map: switching to the " + *map_ + " map");
+                KoroFramework::NoticeTool::Broadcast(notice);
+            }
+    }
+
+  private:
+    std::optional<std::string> map_;
+    bool done_ = false;
 };
 
 // The window's focus and minimise reports pause and resume the game. They are applied after
@@ -192,6 +225,20 @@ bool ParseArguments(int argc, char** argv, LaunchOptions& options, std::string& 
             const char* v = value("a file name");
             if (!v) return false;
             options.screenshot = v;
+        } else if (arg == "--map") {
+            const char* v = value("a map name");
+            if (!v) return false;
+            bool known = false;
+            std::string names;
+            for (const auto& [name, notice] : kMapNotices) {
+                known = known || name == std::string(v);
+                names += names.empty() ? name : std::string(", ") + name;
+            }
+            if (!known) {
+                error = "--map needs one of " + names + ", not \"" + std::string(v) + "\"";
+                return false;
+            }
+            options.map = v;
         } else {
             error = "unknown argument \"" + arg + "\"";
             return false;
@@ -316,6 +363,7 @@ int Launch(const LaunchOptions& options) {
 
     HeadlessPlayer player;
     WindowPauses pauses;
+    MapSwitch mapSwitch(options.map);
     if (window_presenter)
         window_presenter->on_window_event = [&pauses](engine::SdlPresenter::WindowEvent e) {
             pauses.Report(e);
@@ -323,10 +371,9 @@ int Launch(const LaunchOptions& options) {
 
     engine.LoadScene("logo");
     while (presenter->Frame()) {
-        if (options.headless)
-            player.AfterFrame();
-        else
-            pauses.AfterFrame(engine);
+        if (options.headless || options.map) player.AfterFrame();
+        if (!options.headless) pauses.AfterFrame(engine);
+        mapSwitch.AfterFrame();
         if (options.seconds && presenter->Elapsed() + 1e-9 >= *options.seconds) break;
     }
     engine::Log::Info("snoutfield stopping after " + std::to_string(presenter->Elapsed()) + " s");

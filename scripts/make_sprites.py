@@ -1223,67 +1223,6 @@ def fixed_pictures():
 
 
 # ---------------------------------------------------------------------------------------------
-# Map grounds (960 x 1720, the maps' 9.6 x 17.2 units): the ground of each land, seen from above,
-# with its main features; the objects on the maps are drawn over it.
-
-
-def ground(kind):
-    w, h = 960, 1720
-    p = scenery(w, h)
-    s = p.stroke()
-    base = {"mining": SOIL, "trade": SAND, "adventure": WATER, "lumbering": GRASS_DARK}.get(kind, GRASS)
-    p.add(rect(0, 0, w, h, p.fill(base)))
-    # Tufts of grass (or pebbles) scattered the same way on every run.
-    for i in range(40):
-        x = (i * 397) % (w - 60) + 30
-        y = (i * 631) % (h - 60) + 30
-        if kind in ("mining", "trade"):
-            p.add(ellipse(x, y, 10, 6, shade(base, 0.8)))
-        elif kind != "adventure":
-            p.add(path("M%g %g l6 -16 l6 16 l6 -12 l4 12" % (x, y), "none", pen(shade(base, 0.8), 5)))
-    if kind == "home":
-        p.add(path("M480 1720 Q420 1300 500 1000 T460 300 L470 0", "none", pen(SAND, 90)),
-              ellipse(760, 1400, 150, 90, WATER, s), ellipse(740, 1390, 100, 50, light(WATER, 0.3)))
-    elif kind == "farm":
-        for row in range(4):
-            for col in range(3):
-                p.add(rect(90 + col * 280, 260 + row * 330, 220, 250, SOIL, s, 30),
-                      line(110 + col * 280, 320 + row * 330, 290 + col * 280, 320 + row * 330, SOIL_DARK, 8),
-                      line(110 + col * 280, 400 + row * 330, 290 + col * 280, 400 + row * 330, SOIL_DARK, 8))
-    elif kind == "fish":
-        for row in range(4):
-            for col in range(2):
-                p.add(ellipse(260 + col * 440, 320 + row * 360, 180, 120, WATER_DEEP, s),
-                      ellipse(250 + col * 440, 310 + row * 360, 130, 80, WATER))
-    elif kind == "lumbering":
-        for i in range(14):
-            x, y = (i * 283) % 820 + 70, (i * 467) % 1560 + 80
-            p.add(circle(x, y, 70, GRASS, s), circle(x - 20, y - 20, 26, light(GRASS, 0.3)))
-    elif kind == "mining":
-        for i in range(10):
-            x, y = (i * 331) % 780 + 90, (i * 521) % 1500 + 110
-            p.add(ellipse(x, y, 80, 60, STONE, s), ellipse(x - 20, y - 16, 26, 14, light(STONE, 0.4)))
-    elif kind == "trade":
-        p.add(path("M0 0 L960 0 L960 520 Q720 600 480 520 T0 540 Z", WATER, s),
-              rect(380, 420, 200, 420, WOOD, s, 12))
-        for y in range(460, 820, 60):
-            p.add(line(390, y, 570, y, shade(WOOD, 0.8), 6))
-    elif kind == "zoo":
-        for row in range(3):
-            for col in range(2):
-                p.add(rect(80 + col * 430, 200 + row * 500, 370, 400, light(GRASS, 0.25), pen(WOOD, 18), 40))
-    elif kind == "adventure":
-        for x, y, r in ((260, 400, 170), (700, 800, 200), (300, 1300, 180), (720, 1500, 130)):
-            p.add(ellipse(x, y, r, r * 0.7, SAND, s), ellipse(x, y - 10, r * 0.7, r * 0.45, GRASS))
-        p.add(path("M260 400 Q520 560 700 800 T300 1300 T720 1500", "none",
-                   'stroke="%s" stroke-width="14" stroke-dasharray="30 26" stroke-linecap="round" fill="none"' % RED))
-    return p
-
-
-MAPS = ["home", "farm", "fish", "lumbering", "mining", "trade", "zoo", "adventure"]
-
-
-# ---------------------------------------------------------------------------------------------
 # The families, one picture per table row
 
 
@@ -1553,7 +1492,6 @@ def sets():
                 out["animals"]["animals/%s/%s_%d" % (r["AnimalID"], clip, i)] = pic
     for name, (place, action) in STORY.items():
         out["story"]["story/" + name] = story_picture(place, action)
-    out["maps"] = {"maps/" + kind: ground(kind) for kind in MAPS}
     return out
 
 
@@ -1585,8 +1523,8 @@ def main():
         text = pic.svg()
         if not target.exists() or target.read_text(encoding="utf-8") != text:
             target.write_text(text, encoding="utf-8")
-    # The story pictures and the map grounds are named by their templates already.
-    manifest = {"sets": {name: sorted(pics) for name, pics in named.items() if name not in ("story", "maps")}}
+    # The story pictures are named by their templates already.
+    manifest = {"sets": {name: sorted(pics) for name, pics in named.items() if name != "story"}}
     (sprites / "sets.json").write_text(json.dumps(manifest, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
     made.write_text("".join(key + "\n" for key in sorted(pictures)), encoding="utf-8")
     print("make_sprites: %d pictures under %s" % (len(pictures), sprites), file=sys.stderr)

@@ -13,9 +13,11 @@
 #include "framework/NoticeTool.h"
 #include "framework/ObjTools.h"
 #include "framework/Sound.h"
+#include "state/AdventureModule.h"
 #include "state/LogicModule.h"
 #include "state/TimerManager.h"
 #include "tables/FrameData.h"
+#include "world/AdventureType.h"
 
 using FrameEnum = FrameData::FrameEnum;
 using KoroFramework::NoticeCall;
@@ -179,13 +181,14 @@ void GameScenesManager::RegisterNotices(bool on) {
     }
 }
 
-void GameScenesManager::ReadLimits(const engine::GameObject& map, bool horizontal) {
+void GameScenesManager::ReadLimits(const MapInfo& info, const engine::GameObject& map, bool horizontal) {
     auto line = [&](const char* name, float& out, bool x) {
         if (engine::GameObject* found = KoroFramework::ObjTools::FindChild(&map, name)) {
             engine::Vec3 p = found->transform().Position();
             out = x ? p.x : p.y;
         } else {
-            engine::Log::Error("GameScenesManager: the map " + map.Name() + " has no \"" + name + "\"");
+            engine::Log::Error(std::string("GameScenesManager: the map template ") + info.path +
+                               " has no \"" + name + "\"; that limit stays as it was");
         }
     };
     line("topLine", otherHighPosY, false);
@@ -201,7 +204,7 @@ void GameScenesManager::Enter(Scene scene, const engine::Args* branchArgs) {
     engine::GameObject* map = MapField(scene).Get();
     const bool adventure = scene == Scene::adventure;
     // The home handler refreshes its vertical limits even when home is current already.
-    if (scene == Scene::home && map) ReadLimits(*map, false);
+    if (scene == Scene::home && map) ReadLimits(info, *map, false);
     if (sceneNow == scene) return;
 
     NoticeTool::Broadcast(NoticeEnum::NBBUTTON, engine::Args{engine::Box(info.tab)});
@@ -218,7 +221,7 @@ void GameScenesManager::Enter(Scene scene, const engine::Args* branchArgs) {
     }
     if (!adventure) {
         if (map)
-            ReadLimits(*map, scene == Scene::home);
+            ReadLimits(info, *map, scene == Scene::home);
         else
             engine::Log::Error(std::string("GameScenesManager: the map ") + info.path + " was not built");
     }
@@ -230,10 +233,17 @@ void GameScenesManager::Enter(Scene scene, const engine::Args* branchArgs) {
                                                    : NoticeEnum::SETCAMERAOTHERSIZE);
         return;
     }
-    // The adventure maps: their scene set-up (the area or branch map and the adventure
-    // progress) belongs to the adventure, which answers INITADVENTURESCENE when it is there.
-    if (branchArgs) KoroGame::KoroFrame::ShowFrame(FrameEnum::TopFence);
+    // The adventure map sets itself up for the kind of adventure (the area or branch map) on
+    // INITADVENTURESCENE; the branch adventure also shows the top bar.
+    if (branchArgs) {
+        NoticeTool::Broadcast(NoticeEnum::INITADVENTURESCENE,
+                              engine::Args{engine::Box(AdventureType::branch), (*branchArgs)[0]});
+        KoroGame::KoroFrame::ShowFrame(FrameEnum::TopFence);
+    } else {
+        NoticeTool::Broadcast(NoticeEnum::INITADVENTURESCENE, engine::Args{engine::Box(AdventureType::main)});
+    }
     NoticeTool::Broadcast(NoticeEnum::HIDEREDDOT, engine::Args{engine::Box(kAdventureTab)});
+    KoroGame::AdventureModule::Instance().LoadMessage();
     NoticeTool::Broadcast(NoticeEnum::SETCAMERAOTHERSIZE);
 }
 
@@ -279,6 +289,37 @@ bool GameScenesManager::CanMoveMap() const {
     const GameStateManager* states = GameStateManager::Instance();
     if (states && states->gameState != GameState::NormalState && open < 4) return true;
     return !isMoving && open <= 2 && sceneNow != Scene::adventure;
+}
+
+namespace {
+// Half the main camera's view, in world units; none without a camera.
+engine::Vec2 HalfView() {
+    engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->ViewSize() * 0.5f : engine::Vec2{};
+}
+}  // namespace
+
+float GameScenesManager::GetHightPosY_OtherScenes() const {
+    return otherHighPosY - HalfView().y;
+}
+float GameScenesManager::GetLowPosY_OtherScenes() const {
+    return otherLowPosY + HalfView().y;
+}
+float GameScenesManager::GetLeftPosX_OtherScenes() const {
+    return otherLeftPosX + HalfView().x;
+}
+float GameScenesManager::GetRightPosX_OtherScenes() const {
+    return otherRightPosX - HalfView().x;
+}
+
+engine::Vec3 GameScenesManager::Clamp(engine::Vec3 p) const {
+    if (IsHome()) {
+        if (p.x < GetLeftPosX_OtherScenes()) p.x = GetLeftPosX_OtherScenes();
+        if (p.x > GetRightPosX_OtherScenes()) p.x = GetRightPosX_OtherScenes();
+    }
+    if (p.y > GetHightPosY_OtherScenes()) p.y = GetHightPosY_OtherScenes();
+    if (p.y < GetLowPosY_OtherScenes()) p.y = GetLowPosY_OtherScenes();
+    return p;
 }
 
 void GameScenesManager::SwitchSceneLeft() {

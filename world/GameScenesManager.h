@@ -4,6 +4,7 @@
 #include "engine/Box.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/nav/Navigation.h"
@@ -68,6 +69,18 @@ class GameScenesManager : public engine::Component {
     // once the maps stand.
     engine::Navigation& Nav() { return engine::Navigation::Current(); }
 
+    // The camera positions that keep the view inside the current map's lines: the top line minus
+    // half the view's height, the bottom line plus it, the left line plus half the view's width
+    // and the right line minus it (home only has left and right lines).
+    float GetHightPosY_OtherScenes() const;
+    float GetLowPosY_OtherScenes() const;
+    float GetLeftPosX_OtherScenes() const;
+    float GetRightPosX_OtherScenes() const;
+    // A camera position clamped into those limits after a drag step: on the home map x is raised
+    // to the lowest and then lowered to the highest; on every map y is lowered to the highest and
+    // then raised to the lowest. z is kept.
+    engine::Vec3 Clamp(engine::Vec3 camera) const;
+
     // Distance between two neighbouring maps on the x axis.
     static constexpr float kMapSpacing = 9.875f;
 
@@ -91,7 +104,7 @@ class GameScenesManager : public engine::Component {
     // Step B of a switch to `scene`; `branchID` is the branch adventure's id for
     // NOTICEBRANCHADVENTURE.
     void Enter(Scene scene, const engine::Args* branchArgs);
-    void ReadLimits(const engine::GameObject& map, bool horizontal);
+    void ReadLimits(const MapInfo& info, const engine::GameObject& map, bool horizontal);
 
     void NoticeAdventure(NoticeEnum id, engine::Args& args);
     void NoticeBranchAdventure(NoticeEnum id, engine::Args& args);
