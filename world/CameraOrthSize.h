@@ -15,7 +15,7 @@ class CameraOrthSize : public Singleton<CameraOrthSize> {
   public:
     // Template fields: the zoom range as factors of the home size, and how long taps stay
     // blocked after the last frame of a pinch.
-    float minPinchScale = 0.7f;
+    float minPinchScale = 0.6f;
     float maxPinchScale = 1.2f;
     float pinchZoomDefaultTime = 0.3f;
 

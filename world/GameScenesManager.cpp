@@ -123,10 +123,9 @@ engine::Routine GameScenesManager::BuildMaps() {
             KoroFramework::ObjTools::CreatePrefab(mapParent.Get(), info.path);
         if (map) map->transform().SetPosition({info.x, 0, 0});
         MapField(scene) = map;
-        if (scene != Scene::zoo) {
-            co_await engine::EndOfFrame{};
-            co_await engine::EndOfFrame{};
-        }
+        // The build runs at the end of the frame, so the next end of a frame is the next frame's:
+        // one map a frame.
+        if (scene != Scene::zoo) co_await engine::EndOfFrame{};
     }
     KoroFramework::ObjTools::CreatePrefab(nullptr, "Prefabs/Cloud/ScenesCloud");
     engine::Navigation::Current().Rescan();
