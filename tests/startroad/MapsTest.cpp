@@ -142,6 +142,24 @@ TEST_F(MapsTest, TheAdventureMapKeepsTheLimitsOfTheMapLeftAndRefusesDrags) {
         << "a branch adventure asked for on the adventure map does not start";
 }
 
+TEST_F(MapsTest, AMapWithoutItsLimitLinesIsEnteredWithTheOldLimitsAndALogLine) {
+    EnterHome();
+    engine::GameObject* bare = engine::GameObject::Create("Fish").Get();
+    Maps().fishFarmingMap = engine::Ref<engine::GameObject>(bare);
+    const float top = Maps().otherHighPosY;
+    NoticeTool::Broadcast(NoticeEnum::NOTICEFISH);
+    EXPECT_EQ(Maps().sceneNow, Scene::fishFarming);
+    EXPECT_FLOAT_EQ(CameraAt().x, -9.875f);
+    EXPECT_FLOAT_EQ(Maps().otherHighPosY, top);
+    EXPECT_TRUE(Logs().Contains(
+        engine::LogLevel::Error,
+        "the map template Prefabs/Scenes/Fish has no \"topLine\"; that limit stays as it was"));
+    // A drag still ends inside the limits it has.
+    Ui().Drag({400, 1700}, {400, 100}, 10);
+    StepSeconds(1);
+    EXPECT_LE(CameraAt().y, top - Camera().ViewSize().y / 2 + 1e-4f);
+}
+
 TEST_F(MapsTest, ADiagonalDragOnTheFishMapMovesOnlyUpAndStopsAtTheTopLineLessHalfTheView) {
     EnterHome();
     NoticeTool::Broadcast(NoticeEnum::NOTICEFISH);
