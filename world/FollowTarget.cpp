@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeCall.h"
@@ -16,6 +17,8 @@ void FollowTarget::Awake() {
     // A new scene starts idle, whatever an earlier one left.
     playerTransform.Reset();
     set = false;
+    engine::Application::SetTargetFrameRate(kFrameRate);
+    engine::Application::SetVSync(false);
 }
 
 void FollowTarget::OnEnable() {

@@ -13,7 +13,8 @@
 // Each frame after the updates, while the followed object exists, the camera moves 15 % of the
 // way towards it (z easing towards -10). When the object is gone during a follow that
 // GlobalSetTarget started, CancelFollow runs by itself: the size and position from before come
-// back and the stop button's window UI_CancelCameraFollow closes.
+// back and the stop button's window UI_CancelCameraFollow closes. When it is made it sets the
+// game's frame rate to 60 with vertical sync off.
 class FollowTarget : public engine::Component {
   public:
     static inline engine::Ref<FollowTarget> self;
@@ -27,6 +28,7 @@ class FollowTarget : public engine::Component {
     static constexpr float kFollowShare = 0.15f;
     static constexpr float kFollowZoom = 1.5f;
     static constexpr float kCameraZ = -10;
+    static constexpr int kFrameRate = 60;
 
     // Follows `target` (none only clears the target): remembers the camera's position, zooms in
     // by 1.5 from the size remembered at start and sets `set`.
@@ -38,6 +40,8 @@ class FollowTarget : public engine::Component {
     static void RegisterComponent();
 
   protected:
+    // After the camera drag and everything else moved.
+    int LateUpdateOrder() const override { return kLateOrderCameraFollow; }
     void Awake() override;
     void OnEnable() override;
     void Start() override;

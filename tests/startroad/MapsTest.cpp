@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
+#include "engine/nav/Navigation.h"
 #include "framework/NoticeTool.h"
 #include "framework/TimerManager.h"
 #include "tests/startroad/StartRoadFixture.h"
@@ -96,6 +97,16 @@ TEST_F(MapsTest, TheMapsAreBuiltOnePerFrameThenTheCloudsTheTabBarTheTimersAndHom
     EXPECT_TRUE(maps.IsBuilt());
     EXPECT_TRUE(IsOpen(FrameEnum::BaseTab));
     EXPECT_TRUE(TimerManager::Instance()->isStartCheckTimer);
+    // One rescan over all maps: their walkable ground, without the parts that open later.
+    engine::Navigation& nav = engine::Navigation::Current();
+    EXPECT_EQ(nav.RescanCount(), 1);
+    const engine::GridGraph& graph = *nav.Graph();
+    auto walkable = [&](float x, float y) { return graph.IsWalkable(*graph.NodeAt({x, y})); };
+    EXPECT_TRUE(walkable(0, -3)) << "the village";
+    EXPECT_FALSE(walkable(-2.74f, -5.3f)) << "the village pond";
+    EXPECT_TRUE(walkable(9.875f, -3)) << "the farm's first part";
+    EXPECT_FALSE(walkable(9.875f, 5)) << "the farm's last part opens later";
+    EXPECT_FALSE(walkable(-9.875f, 0)) << "a fish pond";
     EXPECT_EQ(maps.sceneNow, Scene::none) << "home is entered two frames later";
     StepFrames(3);
     EXPECT_EQ(maps.sceneNow, Scene::home);
