@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/FrameworkComponents.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
@@ -18,7 +19,6 @@
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/GameSettings.h"
 #include "framework/NoticeTool.h"
 #include "framework/SaveStore.h"

@@ -6,8 +6,8 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "state/MyTool.h"
 #include "framework/ObjTools.h"
+#include "state/MyTool.h"
 #include "world/Bird.h"
 
 namespace {

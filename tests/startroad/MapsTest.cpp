@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/nav/Navigation.h"
 #include "framework/NoticeTool.h"
-#include "framework/TimerManager.h"
+#include "state/TimerManager.h"
 #include "tests/startroad/StartRoadFixture.h"
 #include "world/CameraOrthSize.h"
 #include "world/FollowTarget.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameworkComponents.h"
 #include "engine/Box.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/NoticeTool.h"
 #include "state/DayModule.h"
 #include "tables/NumValueData.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/FrameworkComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "framework/FrameworkComponents.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "tests/support/GameTest.h"
 #include "world/GetItemsLog.h"
 
