@@ -11,7 +11,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> data;  // data folder instead of the default
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> gallery;  // write the contact sheet of every sprite and stop
-    std::optional<std::string> map;  // log in as the headless run does, then switch to this map
+    std::optional<std::string> map;                // log in as the headless run does, then switch to this map
     std::filesystem::path executable_dir;
 };
 
