@@ -8,6 +8,7 @@
 #include "engine/Crypto.h"
 #include "engine/Error.h"
 #include "engine/Log.h"
+#include "framework/GameSettings.h"
 #include "framework/SaveStore.h"
 
 namespace {
@@ -97,4 +98,19 @@ std::string KoroExtern::DeviceUniqueIdentifier() {
     }
     engine::Log::Info("KoroExtern: a new device id is kept in " + file.string());
     return id;
+}
+
+void KoroExtern::OneKeyGroup(const std::string& group, const std::string&, const std::string&) {
+    engine::Log::Info("KoroExtern.OneKeyGroup: joining the players' group " +
+                      (group.empty() ? std::string("(not set)") : group) +
+                      " is not available on the desktop");
+}
+
+void KoroExtern::JoinGroupFromSettings() {
+    const nlohmann::json& secrets = GameSettings::Current().GetObject("secrets");
+    auto text = [&secrets](const char* key) {
+        auto it = secrets.find(key);
+        return it != secrets.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    OneKeyGroup(text("qq_group"), text("qq_ios_key"), text("qq_android_key"));
 }

@@ -27,6 +27,14 @@ class KoroExtern {
     static std::string OSCOUNTRY() { return "null"; }
     static std::string OSLANG() { return "null"; }
 
+    // Joins the players' QQ group with the group number and the two join keys (deployment
+    // settings: secrets "qq_group", "qq_ios_key", "qq_android_key"). The desktop has no group
+    // client: it logs that the join is not available, and never the keys.
+    static void OneKeyGroup(const std::string& group, const std::string& iosKey,
+                            const std::string& androidKey);
+    // OneKeyGroup with the deployment settings.
+    static void JoinGroupFromSettings();
+
     static constexpr const char* kDeviceIdFile = "device-id";
 
   private:

@@ -1,7 +1,11 @@
 #include "services/ServiceComponents.h"
 
+#include "services/KoroExtern.h"
 #include "services/StartUI.h"
+#include "ui/SettingUI.h"
 
 void RegisterServiceComponents() {
     StartUI::RegisterComponent();
+    // The settings window joins the players' group through the device bridge.
+    SettingUI::joinGroup = [] { KoroExtern::JoinGroupFromSettings(); };
 }

@@ -2,14 +2,33 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/AgeTipsUI.h"
+#include "ui/BaseButton.h"
+#include "ui/BaseTab.h"
+#include "ui/FoodDetailUI.h"
+#include "ui/GeneralIcon.h"
+#include "ui/GeneralUI.h"
 #include "ui/GetPigUI.h"
 #include "ui/HealthyGameUI.h"
+#include "ui/ItemDetailUI.h"
+#include "ui/KingGiftBox.h"
+#include "ui/LanguageUI.h"
 #include "ui/LoadingUI.h"
+#include "ui/LocationTipsUI.h"
+#include "ui/MaskAllUI.h"
+#include "ui/MessageCenter.h"
 #include "ui/OpenAnimUI.h"
 #include "ui/OpenLogoUI.h"
 #include "ui/PlotUI.h"
+#include "ui/Remind.h"
 #include "ui/RewardBag.h"
+#include "ui/SettingUI.h"
 #include "ui/Story.h"
+#include "ui/TaskBag.h"
+#include "ui/TaskBox.h"
+#include "ui/TaskButton.h"
+#include "ui/TaskDetail.h"
+#include "ui/TaskRewardBox.h"
+#include "ui/TopFence.h"
 
 void RegisterPanelComponents() {
     using engine::ComponentRegistry;
@@ -27,4 +46,23 @@ void RegisterPanelComponents() {
     Story::RegisterComponent();
     RewardBag::RegisterComponent();
     GetPigUI::RegisterComponent();
+    BaseButton::RegisterComponent();
+    BaseTab::RegisterComponent();
+    FoodDetailUI::RegisterComponent();
+    GeneralIcon::RegisterComponent();
+    GeneralUI::RegisterComponent();
+    ItemDetailUI::RegisterComponent();
+    KingGiftBox::RegisterComponent();
+    LanguageUI::RegisterComponent();
+    LocationTipsUI::RegisterComponent();
+    MaskAllUI::RegisterComponent();
+    MessageCenter::RegisterComponent();
+    Remind::RegisterComponent();
+    SettingUI::RegisterComponent();
+    TaskBag::RegisterComponent();
+    TaskBox::RegisterComponent();
+    TaskButton::RegisterComponent();
+    TaskDetail::RegisterComponent();
+    TaskRewardBox::RegisterComponent();
+    TopFence::RegisterComponent();
 }

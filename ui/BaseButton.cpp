@@ -1,0 +1,45 @@
+#include "ui/BaseButton.h"
+
+#include "engine/ComponentRegistry.h"
+
+void BaseButton::SetState(bool active) {
+    if (mask) mask->SetActive(!active);
+}
+
+bool BaseButton::IsExpanded() const {
+    if (!anim) return false;
+    return anim->IsName(kExpandedRight) || anim->IsName(kExpandedLeft);
+}
+
+void BaseButton::SetRedDot() {
+    if (redDot && !IsExpanded()) redDot->SetActive(true);
+}
+
+void BaseButton::HideRedDot() {
+    if (redDot) redDot->SetActive(false);
+}
+
+void BaseButton::Trigger(const std::string& name) {
+    if (anim) anim->SetTrigger(name);
+}
+
+void BaseButton::ToRight() {
+    Trigger("ReturnLeft");
+}
+void BaseButton::ToLeft() {
+    Trigger("ToLeft");
+}
+void BaseButton::ReturnLeft() {
+    Trigger("ToRight");
+}
+void BaseButton::ReturnRight() {
+    Trigger("ReturnRight");
+}
+
+void BaseButton::RegisterComponent() {
+    using engine::Field;
+    engine::ComponentRegistry::Register<BaseButton>(
+        "BaseButton",
+        {Field<BaseButton>("mask", &BaseButton::mask), Field<BaseButton>("anim", &BaseButton::anim),
+         Field<BaseButton>("redDot", &BaseButton::redDot)});
+}

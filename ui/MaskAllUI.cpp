@@ -1,0 +1,7 @@
+#include "ui/MaskAllUI.h"
+
+#include "engine/ComponentRegistry.h"
+
+void MaskAllUI::RegisterComponent() {
+    engine::ComponentRegistry::Register<MaskAllUI>("MaskAllUI");
+}

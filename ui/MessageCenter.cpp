@@ -1,0 +1,58 @@
+#include "ui/MessageCenter.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "framework/MyTool.h"
+#include "framework/NoticeTool.h"
+
+using KoroFramework::NoticeTool;
+
+void MessageCenter::Init(engine::Args& args) {
+    KoroFrame::Init(args);
+    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kOpenSound)});
+    if (messageText) messageText->SetText(engine::Arg<std::string>(args, 1));
+    if (args.size() >= 3 && !args[2].IsNull()) action = engine::Arg<MyTool::Action>(args, 2);
+    if (args.size() >= 4) isCoffee = engine::Arg<bool>(args, 3);
+    if (comfirmButton) comfirmButton->SetActive(!isCoffee);
+    if (coffeeButton) coffeeButton->SetActive(isCoffee);
+}
+
+void MessageCenter::OnEnable() {
+    auto bind = [](const engine::Ref<engine::GameObject>& object, std::function<void()> fn) {
+        if (!object) return;
+        engine::Button* button = object->GetComponent<engine::Button>();
+        if (!button) return;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener(std::move(fn));
+    };
+    bind(comfirmButton, [this] { Confirm(); });
+    bind(coffeeButton, [this] { Confirm(); });
+    bind(closeButton, [this] {
+        NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kCloseSound)});
+        Close();
+    });
+}
+
+void MessageCenter::Confirm() {
+    // The action runs first: a window it opens appears while the dialog still shows. When it
+    // throws, the error goes to the caller's log and the dialog stays.
+    if (action) {
+        const Action run = action;
+        run();
+    }
+    Close();
+}
+
+void MessageCenter::Close() {
+    HideFrame(FrameData::FrameEnum::UI_WindowCommon);
+}
+
+void MessageCenter::RegisterComponent() {
+    using engine::Field;
+    engine::ComponentRegistry::Register<MessageCenter>(
+        "MessageCenter", {Field<MessageCenter>("messageText", &MessageCenter::messageText),
+                          Field<MessageCenter>("buttonText", &MessageCenter::buttonText),
+                          Field<MessageCenter>("comfirmButton", &MessageCenter::comfirmButton),
+                          Field<MessageCenter>("coffeeButton", &MessageCenter::coffeeButton),
+                          Field<MessageCenter>("closeButton", &MessageCenter::closeButton)});
+}
