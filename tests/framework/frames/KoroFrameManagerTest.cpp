@@ -83,9 +83,9 @@ class FrameTest : public snout::test::GameTest {
         namespace fs = std::filesystem;
         fs::create_directories(root_ / "data");
         fs::create_directories(root_ / "templates");
-        fs::create_directories(root_ / "clips");
         fs::copy(BuildAssets() / "templates" / "ui", root_ / "templates" / "ui", fs::copy_options::recursive);
-        fs::copy(BuildAssets() / "clips" / "frame", root_ / "clips" / "frame", fs::copy_options::recursive);
+        fs::copy(BuildAssets() / "clips", root_ / "clips", fs::copy_options::recursive);
+        fs::copy(BuildAssets() / "controllers", root_ / "controllers", fs::copy_options::recursive);
         WriteTemplate("test/Recording", "RecordingFrame");
         WriteTemplate("test/Failing", "FailingFrame");
         WriteTemplate("test/NoFrame", "");
@@ -287,7 +287,7 @@ TEST_F(FrameTest, TheTabBarIsNeverClosed) {
 TEST_F(FrameTest, ClosingAllLeavesTheTabBarTheGuideItsMaskAndTheLoadingScreen) {
     const FrameEnum kept[] = {FrameEnum::BaseTab, FrameEnum::UI_Guide, FrameEnum::UI_GuideMask,
                               FrameEnum::UI_Loading};
-    const FrameEnum closed[] = {FrameEnum::UI_Task, FrameEnum::UI_Bag, FrameEnum::TopFence};
+    const FrameEnum closed[] = {FrameEnum::UI_Setting, FrameEnum::UI_Bag, FrameEnum::TopFence};
     for (FrameEnum id : kept)
         Open(id);
     for (FrameEnum id : closed)

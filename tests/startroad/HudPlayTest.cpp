@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/OrderedDict.h"
+#include "engine/sdl/SdlPresenter.h"
+#include "framework/DataTools.h"
+#include "framework/MyTool.h"
+#include "state/SlotSeri.h"
+#include "tests/startroad/StartRoadFixture.h"
+#include "world/GameScenesManager.h"
+
+namespace startroad {
+namespace {
+
+using Scene = GameScenesManager::Scene;
+
+// The real game on the shipped content, a player past the guide whose home (the statue) is at
+// level 5, so that every map is open.
+class HudPlayTest : public StartRoadTest {
+  protected:
+    void StartPlaying(const std::string& id = "u1") {
+        SeedFinishedGuide(id);
+        const int statue = MyTool::GetbuildingID(BuildingData::BuildingEnum::statuary);
+        engine::OrderedDict<int, SlotSeri> slots;
+        slots.Add(statue, SlotSeri(statue, 5, SlotType::building));
+        KoroFramework::DataTools::SaveStruct("SLOTDIC" + id, slots);
+        LoadHome();
+        Login(id);
+        ASSERT_TRUE(RunUntilTicking());
+        StepSeconds(1.5);  // the maps stand and home is entered
+        ASSERT_TRUE(IsOpen(FrameEnum::BaseTab));
+    }
+    static Scene Now() { return GameScenesManager::instance->sceneNow; }
+    static std::string TabPath(int index) {
+        return "Canvas/Frames/layer01/BaseTab/All/Buttons/SceneButton" + std::to_string(index);
+    }
+};
+
+TEST_F(HudPlayTest, TappingEachTabOfTheBottomBarInTurnReachesEachMap) {
+    StartPlaying();
+    ASSERT_EQ(Now(), Scene::home) << ErrorText();
+    const std::pair<int, Scene> tabs[] = {
+        {0, Scene::mining},    {1, Scene::lumbering}, {2, Scene::fishFarming}, {4, Scene::planting},
+        {5, Scene::adventure}, {6, Scene::trade},     {7, Scene::zoo},         {3, Scene::home}};
+    for (auto [index, scene] : tabs) {
+        ASSERT_TRUE(PressButton(TabPath(index))) << "tab " << index;
+        StepFrames(30);
+        EXPECT_EQ(Now(), scene) << "tab " << index << ErrorText();
+        EXPECT_EQ(IsOpen(FrameEnum::TopFence), scene != Scene::adventure) << "tab " << index;
+    }
+}
+
+// Offscreen screenshots of the home map with its bars, the task window and the settings window;
+// with SNOUT_SCREENSHOT_DIR set they are kept there.
+TEST_F(HudPlayTest, TheHomeMapWithItsBarsAndTheTaskAndSettingsWindowsAreDrawn) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::SdlPresenter::Options options;
+    options.offscreen = true;
+    options.fixed_step = 1.0 / 60;
+    options.sound = false;
+    auto window = std::make_unique<engine::SdlPresenter>(engine(), options);
+    StartPlaying();
+    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
+    auto shoot = [&](const std::string& name) {
+        for (int i = 0; i < 30; ++i)
+            window->Frame();
+        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
+        ASSERT_TRUE(window->SaveScreenshot(file));
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+    };
+    shoot("hud-home");
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Task);
+    shoot("hud-tasks");
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_Task));
+    KoroGame::KoroFrame::HideFrame(FrameEnum::UI_Task);
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Setting);
+    shoot("hud-settings");
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_Setting));
+}
+
+}  // namespace
+}  // namespace startroad
