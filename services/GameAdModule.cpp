@@ -21,3 +21,16 @@ void GameAdModule::InitSDK() {
 void GameAdModule::SetUserID(const std::string& id) {
     userID = id;
 }
+
+bool GameAdModule::ReadyReward(AdReason) const {
+    return false;
+}
+
+void GameAdModule::CheckAndShow(AdReason reason, const std::string&, const AdCallback& onResult,
+                                const std::function<void()>&) {
+    if (!ReadyReward(reason)) {
+        engine::Log::Info("[GameAdModule] no rewarded ad is ready for " +
+                          std::to_string(static_cast<int>(reason)) + "; granted without one");
+        if (onResult) onResult(reason, true);
+    }
+}
