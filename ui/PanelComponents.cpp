@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/AgeTipsUI.h"
+#include "ui/Bag.h"
 #include "ui/BaseButton.h"
 #include "ui/BaseTab.h"
 #include "ui/FoodDetailUI.h"
@@ -21,6 +22,7 @@
 #include "ui/PlotUI.h"
 #include "ui/Remind.h"
 #include "ui/RewardBag.h"
+#include "ui/RoleBag.h"
 #include "ui/SettingUI.h"
 #include "ui/Story.h"
 #include "ui/TaskBag.h"
@@ -46,6 +48,7 @@ void RegisterPanelComponents() {
     Story::RegisterComponent();
     RewardBag::RegisterComponent();
     GetPigUI::RegisterComponent();
+    Bag::RegisterComponent();
     BaseButton::RegisterComponent();
     BaseTab::RegisterComponent();
     FoodDetailUI::RegisterComponent();
@@ -58,6 +61,7 @@ void RegisterPanelComponents() {
     MaskAllUI::RegisterComponent();
     MessageCenter::RegisterComponent();
     Remind::RegisterComponent();
+    RoleBag::RegisterComponent();
     SettingUI::RegisterComponent();
     TaskBag::RegisterComponent();
     TaskBox::RegisterComponent();
