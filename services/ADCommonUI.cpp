@@ -9,6 +9,7 @@
 #include "state/LanguageModule.h"
 #include "state/PayModule.h"
 #include "tables/NumValueData.h"
+#include "ui/PanelButtons.h"
 
 namespace {
 
@@ -49,14 +50,9 @@ void ADCommonUI::Init(engine::Args& args) {
     const bool adShown = adAction_ && GameAdModule::Instance().ReadyReward(reason_);
     if (adButton) adButton->gameObject().SetActive(adShown);
     if (diamondButton) diamondButton->gameObject().SetActive(static_cast<bool>(diamondAction_));
-    auto bind = [](const engine::Ref<engine::Button>& button, std::function<void()> fn) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(fn));
-    };
-    bind(adButton, [this] { OnAd(); });
-    bind(diamondButton, [this] { OnDiamond(); });
-    bind(closeButton, [this] { Close(); });
+    PanelButtons::Rebind(adButton, [this] { OnAd(); });
+    PanelButtons::Rebind(diamondButton, [this] { OnDiamond(); });
+    PanelButtons::Rebind(closeButton, [this] { Close(); });
 }
 
 void ADCommonUI::SetTexts() {

@@ -8,6 +8,7 @@
 #include "framework/NoticeTool.h"
 #include "services/GameAdModule.h"
 #include "state/PayModule.h"
+#include "ui/PanelButtons.h"
 
 using KoroGame::OneKeyHarvestModule;
 
@@ -60,15 +61,10 @@ void FFStoreUI::Init(engine::Args& args) {
     SetShown(unlockOneKeyHarvestButton, ads.ReadyReward(AdReason::UnlockOneKeyHarvest));
     SetShown(adButton, adAction_ && ads.ReadyReward(adReason));
     SetShown(diamondButton, static_cast<bool>(diamondAction_));
-    auto bind = [](const engine::Ref<engine::Button>& button, std::function<void()> fn) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(fn));
-    };
-    bind(adButton, [this] { OnAd(); });
-    bind(diamondButton, [this] { OnDiamond(); });
-    bind(closeButton, [this] { Close(); });
-    bind(unlockOneKeyHarvestButton, [this] { OnUnlock(); });
+    PanelButtons::Rebind(adButton, [this] { OnAd(); });
+    PanelButtons::Rebind(diamondButton, [this] { OnDiamond(); });
+    PanelButtons::Rebind(closeButton, [this] { Close(); });
+    PanelButtons::Rebind(unlockOneKeyHarvestButton, [this] { OnUnlock(); });
 }
 
 void FFStoreUI::ShowCount(OneKeyType kind) {

@@ -4,6 +4,7 @@
 #include "framework/NoticeTool.h"
 #include "state/ItemsModule.h"
 #include "ui/GeneralIcon.h"
+#include "ui/PanelButtons.h"
 
 void Bag::Init(engine::Args& args) {
     KoroFrame::Init(args);
@@ -33,10 +34,8 @@ void Bag::Init(engine::Args& args) {
 }
 
 void Bag::OnEnable() {
-    if (!closeButton) return;
-    closeButton->onClick.RemoveAllListeners();
-    closeButton->onClick.AddListener([this] {
-        KoroFramework::NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kCloseSound)});
+    PanelButtons::Rebind(closeButton, [this] {
+        PanelButtons::PlaySound(kCloseSound);
         HideFrame(frameEnum);
     });
 }

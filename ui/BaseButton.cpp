@@ -20,7 +20,23 @@ void BaseButton::HideRedDot() {
 }
 
 void BaseButton::Trigger(const std::string& name) {
-    if (anim) anim->SetTrigger(name);
+    if (!anim) return;
+    if (!enabled_) {
+        pending_ = name;
+        return;
+    }
+    anim->SetTrigger(name);
+}
+
+void BaseButton::OnEnable() {
+    enabled_ = true;
+    if (pending_.empty() || !anim) return;
+    anim->SetTrigger(pending_);
+    pending_.clear();
+}
+
+void BaseButton::OnDisable() {
+    enabled_ = false;
 }
 
 void BaseButton::ToRight() {

@@ -36,6 +36,15 @@ class BaseButton : public engine::Component {
 
     static void RegisterComponent();
 
+  protected:
+    // The animator starts afresh when it is enabled, after the bar's own set-up has chosen the
+    // selected button; the trigger chosen before is set again then.
+    // (The template puts this component after the animator, so the animator is enabled first.)
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
     void Trigger(const std::string& name);
+    bool enabled_ = false;
+    std::string pending_;
 };

@@ -18,6 +18,7 @@
 #include "state/LanguageModule.h"
 #include "state/RoleSeri.h"
 #include "state/TaskModule.h"
+#include "ui/PanelButtons.h"
 #include "world/GameScenesManager.h"
 
 using FrameEnum = FrameData::FrameEnum;
@@ -30,14 +31,6 @@ namespace {
 constexpr NoticeEnum kSceneNotice[BaseTab::kButtonCount] = {
     NoticeEnum::NOTICEMINING,   NoticeEnum::NOTICELUMBERING, NoticeEnum::NOTICEFISH,  NoticeEnum::NOTICEHOME,
     NoticeEnum::NOTICEPLANTING, NoticeEnum::NOTICEADVENTURE, NoticeEnum::NOTICETRADE, NoticeEnum::NOTICEZOO};
-
-void Bind(const engine::Ref<engine::GameObject>& object, std::function<void()> fn) {
-    if (!object) return;
-    engine::Button* button = object->GetComponent<engine::Button>();
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(fn));
-}
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -97,23 +90,23 @@ void BaseTab::Update() {
 
 void BaseTab::BindButtons() {
     for (int i = 0; i < static_cast<int>(baseButton.size()) && i < kButtonCount; ++i)
-        Bind(baseButton[static_cast<std::size_t>(i)], [this, i] { OnSceneButton(i); });
+        PanelButtons::Rebind(baseButton[static_cast<std::size_t>(i)], [this, i] { OnSceneButton(i); });
     auto panel = [](FrameEnum id, auto... args) {
         return [id, args...] {
             if (!InNormalState()) return;
-            NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kOpenSound)});
+            PanelButtons::PlaySound(kOpenSound);
             KoroGame::KoroFrame::ShowFrame(id, args...);
         };
     };
-    Bind(allBagButton, panel(FrameEnum::UI_Bag, BagType::all));
-    Bind(gmButton, [] {
+    PanelButtons::Rebind(allBagButton, panel(FrameEnum::UI_Bag, BagType::all));
+    PanelButtons::Rebind(gmButton, [] {
         if (!InNormalState() || !DeveloperInputs()) return;
         KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_GM);
     });
-    Bind(roleButton, panel(FrameEnum::UI_ShowRoles, 0, RoleState::idle));
-    Bind(taskButton, panel(FrameEnum::UI_Task));
-    Bind(storeButton, panel(FrameEnum::UI_Store));
-    Bind(buildButton, panel(FrameEnum::UI_BuilderPattern));
+    PanelButtons::Rebind(roleButton, panel(FrameEnum::UI_ShowRoles, 0, RoleState::idle));
+    PanelButtons::Rebind(taskButton, panel(FrameEnum::UI_Task));
+    PanelButtons::Rebind(storeButton, panel(FrameEnum::UI_Store));
+    PanelButtons::Rebind(buildButton, panel(FrameEnum::UI_BuilderPattern));
 }
 
 void BaseTab::RegisterNotices(bool on) {
@@ -187,7 +180,7 @@ void BaseTab::ShiftButton(int index, float dx) {
 }
 
 void BaseTab::NBButton(int index) {
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kSelectSound)});
+    PanelButtons::PlaySound(kSelectSound);
     const int now = nowButtonIndex;
     if (index == now) return;
     BaseButton* to = ButtonAt(index);

@@ -6,6 +6,7 @@
 #include "framework/KoroFrame.h"
 #include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "ui/PanelButtons.h"
 
 void GeneralIcon::Set(int id, int count) {
     itemID = id;
@@ -17,7 +18,7 @@ void GeneralIcon::Set(int id, int count) {
     if (button) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([id] {
-            KoroFramework::NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kTapSound)});
+            PanelButtons::PlaySound(kTapSound);
             KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::UI_ShowItemDetail, id);
         });
     }

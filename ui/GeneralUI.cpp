@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "framework/NoticeTool.h"
 #include "state/LanguageModule.h"
+#include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeTool;
 
@@ -40,7 +41,7 @@ void GeneralUI::OnEnable() {
     if (!nextButton) return;
     nextButton->onClick.RemoveAllListeners();
     nextButton->onClick.AddListener([this] {
-        NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kNextSound)});
+        PanelButtons::PlaySound(kNextSound);
         Show();
     });
 }

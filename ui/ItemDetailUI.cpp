@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeTool;
 
@@ -26,13 +27,13 @@ void ItemDetailUI::OnAfterAnimation(KoroGame::FrameAniType kind) {
 void ItemDetailUI::OnEnable() {
     if (!closeButton) return;
     closeButton->onClick.AddListener([this] {
-        NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kCloseSound)});
+        PanelButtons::PlaySound(kCloseSound);
         Close();
     });
 }
 
 void ItemDetailUI::Close() {
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kCloseSound)});
+    PanelButtons::PlaySound(kCloseSound);
     HideFrame(frameEnum);
 }
 

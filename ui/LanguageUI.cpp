@@ -4,6 +4,7 @@
 #include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/LanguageModule.h"
+#include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeTool;
 
@@ -17,14 +18,14 @@ void LanguageUI::OnEnable() {
     if (closeButton) {
         closeButton->onClick.RemoveAllListeners();
         closeButton->onClick.AddListener([this] {
-            NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kCloseSound)});
+            PanelButtons::PlaySound(kCloseSound);
             Close();
         });
     }
 }
 
 void LanguageUI::Choose(int code) {
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kChooseSound)});
+    PanelButtons::PlaySound(kChooseSound);
     KoroGame::LanguageModule& language = KoroGame::LanguageModule::Instance();
     language.SetLanguageState(code);
     NoticeTool::Broadcast(NoticeEnum::CHANGELANGUAGESTATE);

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "ui/PanelButtons.h"
 
 void LocationTipsUI::Init(engine::Args& args) {
     KoroFrame::Init(args);
@@ -22,10 +23,8 @@ void LocationTipsUI::Init(engine::Args& args) {
 }
 
 void LocationTipsUI::OnEnable() {
-    if (!comfirmButton) return;
-    comfirmButton->onClick.RemoveAllListeners();
-    comfirmButton->onClick.AddListener([this] {
-        KoroFramework::NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kCloseSound)});
+    PanelButtons::Rebind(comfirmButton, [this] {
+        PanelButtons::PlaySound(kCloseSound);
         HideFrame(frameEnum);
     });
 }

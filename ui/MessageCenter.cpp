@@ -4,12 +4,13 @@
 #include "engine/ui/Button.h"
 #include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeTool;
 
 void MessageCenter::Init(engine::Args& args) {
     KoroFrame::Init(args);
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kOpenSound)});
+    PanelButtons::PlaySound(kOpenSound);
     if (messageText) messageText->SetText(engine::Arg<std::string>(args, 1));
     if (args.size() >= 3 && !args[2].IsNull()) action = engine::Arg<MyTool::Action>(args, 2);
     if (args.size() >= 4) isCoffee = engine::Arg<bool>(args, 3);
@@ -18,17 +19,10 @@ void MessageCenter::Init(engine::Args& args) {
 }
 
 void MessageCenter::OnEnable() {
-    auto bind = [](const engine::Ref<engine::GameObject>& object, std::function<void()> fn) {
-        if (!object) return;
-        engine::Button* button = object->GetComponent<engine::Button>();
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(fn));
-    };
-    bind(comfirmButton, [this] { Confirm(); });
-    bind(coffeeButton, [this] { Confirm(); });
-    bind(closeButton, [this] {
-        NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kCloseSound)});
+    PanelButtons::Rebind(comfirmButton, [this] { Confirm(); });
+    PanelButtons::Rebind(coffeeButton, [this] { Confirm(); });
+    PanelButtons::Rebind(closeButton, [this] {
+        PanelButtons::PlaySound(kCloseSound);
         Close();
     });
 }

@@ -8,6 +8,7 @@
 #include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/RoleModule.h"
+#include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeTool;
 
@@ -43,7 +44,7 @@ void RoleBag::Init(engine::Args& args) {
 }
 
 void RoleBag::Choose(int roleID) {
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kChooseSound)});
+    PanelButtons::PlaySound(kChooseSound);
     NoticeTool::Broadcast(NoticeEnum::REMOVEPIGINSCENES_MAX, engine::Args{engine::Box(roleID)});
     KoroGame::RoleModule::Instance().SetWorkingPlace(roleID, workingPlaceID, roleState);
     NoticeTool::Broadcast(NoticeEnum::RESORTWORKINGROLE);
@@ -51,10 +52,8 @@ void RoleBag::Choose(int roleID) {
 }
 
 void RoleBag::OnEnable() {
-    if (!closeButton) return;
-    closeButton->onClick.RemoveAllListeners();
-    closeButton->onClick.AddListener([this] {
-        NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kCloseSound)});
+    PanelButtons::Rebind(closeButton, [this] {
+        PanelButtons::PlaySound(kCloseSound);
         HideFrame(frameEnum);
     });
 }

@@ -5,20 +5,11 @@
 #include "framework/GameStateManager.h"
 #include "framework/NoticeTool.h"
 #include "framework/SoundManager.h"
+#include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeTool;
 
 namespace {
-
-void Sound(int id) {
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(id)});
-}
-
-void Bind(const engine::Ref<engine::Button>& button, std::function<void()> fn) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(fn));
-}
 
 // Shows element 0 while the switch is on (0) and element 1 while it is off (1).
 void ShowSwitch(const std::vector<engine::Ref<engine::Button>>& buttons, int state) {
@@ -46,24 +37,24 @@ void SettingUI::SetSoundButtonState() {
 
 void SettingUI::OnEnable() {
     auto toggleMusic = [this] {
-        Sound(kSwitchSound);
+        PanelButtons::PlaySound(kSwitchSound);
         if (SoundManager* sound = SoundManager::instance.Get()) sound->ChangeMusicState();
         SetMusicButtonState();
     };
     auto toggleSound = [this] {
-        Sound(kSwitchSound);
+        PanelButtons::PlaySound(kSwitchSound);
         if (SoundManager* sound = SoundManager::instance.Get()) sound->ChangeSoundState();
         SetSoundButtonState();
     };
     for (const auto& button : musicButtons)
-        Bind(button, toggleMusic);
+        PanelButtons::Rebind(button, toggleMusic);
     for (const auto& button : soundButtons)
-        Bind(button, toggleSound);
-    Bind(LanguageButton, [] {
-        Sound(kOpenSound);
+        PanelButtons::Rebind(button, toggleSound);
+    PanelButtons::Rebind(LanguageButton, [] {
+        PanelButtons::PlaySound(kOpenSound);
         ShowFrame(FrameData::FrameEnum::UI_Language);
     });
-    Bind(qqButton, [] {
+    PanelButtons::Rebind(qqButton, [] {
         const GameStateManager* states = GameStateManager::Instance();
         if (states && states->gameState != GameState::NormalState) return;
         if (joinGroup)
@@ -71,8 +62,8 @@ void SettingUI::OnEnable() {
         else
             engine::Log::Warning("SettingUI: no way to join the players' group is registered");
     });
-    Bind(closeButton, [this] {
-        Sound(kCloseSound);
+    PanelButtons::Rebind(closeButton, [this] {
+        PanelButtons::PlaySound(kCloseSound);
         Close();
     });
 }

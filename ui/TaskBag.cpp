@@ -9,6 +9,7 @@
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 #include "state/TaskModule.h"
+#include "ui/PanelButtons.h"
 #include "ui/TaskBox.h"
 
 using KoroFramework::NoticeCall;
@@ -26,20 +27,15 @@ void TaskBag::OnEnable() {
     NoticeTool::RegisterNotice(NoticeEnum::UPDATETASK, NoticeCall(this, &TaskBag::UpdateTask));
     NoticeTool::RegisterNotice(NoticeEnum::DAILYTASKCOMPLETED,
                                NoticeCall(this, &TaskBag::DailyTaskCompleted));
-    auto bind = [](const engine::Ref<engine::Button>& button, std::function<void()> fn) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(fn));
-    };
     auto tab = [](auto show) {
         return [show] {
-            NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kTabSound)});
+            PanelButtons::PlaySound(kTabSound);
             show();
         };
     };
-    if (!taskTypeButton.empty()) bind(taskTypeButton[0], tab([this] { ShowTask1(); }));
-    if (taskTypeButton.size() > 1) bind(taskTypeButton[1], tab([this] { ShowTask2(); }));
-    bind(closeButton, [this] { Close(); });
+    if (!taskTypeButton.empty()) PanelButtons::Rebind(taskTypeButton[0], tab([this] { ShowTask1(); }));
+    if (taskTypeButton.size() > 1) PanelButtons::Rebind(taskTypeButton[1], tab([this] { ShowTask2(); }));
+    PanelButtons::Rebind(closeButton, [this] { Close(); });
 }
 
 void TaskBag::OnDisable() {
@@ -79,7 +75,7 @@ void TaskBag::ShowTab(int tab, const std::vector<int>& ids) {
 }
 
 void TaskBag::Close() {
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kCloseSound)});
+    PanelButtons::PlaySound(kCloseSound);
     HideFrame(frameEnum);
     NoticeTool::Broadcast(NoticeEnum::CHECKTU);
 }

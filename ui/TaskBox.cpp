@@ -10,6 +10,7 @@
 #include "state/LanguageModule.h"
 #include "state/TaskModule.h"
 #include "ui/GeneralIcon.h"
+#include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeTool;
 using KoroGame::TaskModule;
@@ -70,7 +71,7 @@ void TaskBox::Set(int id) {
     if (taskDetailButton) {
         taskDetailButton->onClick.RemoveAllListeners();
         taskDetailButton->onClick.AddListener([id] {
-            NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kDetailSound)});
+            PanelButtons::PlaySound(kDetailSound);
             KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::UI_TaskDetail, id);
         });
     }

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "ui/PanelButtons.h"
 #include "ui/TaskBox.h"
 #include "ui/TaskRewardBox.h"
 
@@ -23,10 +24,8 @@ void TaskDetail::Init(engine::Args& args) {
 }
 
 void TaskDetail::OnEnable() {
-    if (!closeButton) return;
-    closeButton->onClick.RemoveAllListeners();
-    closeButton->onClick.AddListener([this] {
-        KoroFramework::NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kCloseSound)});
+    PanelButtons::Rebind(closeButton, [this] {
+        PanelButtons::PlaySound(kCloseSound);
         HideFrame(frameEnum);
     });
 }

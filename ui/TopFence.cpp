@@ -19,6 +19,7 @@
 #include "state/TimerModule.h"
 #include "tables/TimerIdData.h"
 #include "ui/LogicModule.h"
+#include "ui/PanelButtons.h"
 #include "world/GameScenesManager.h"
 
 using BuildingEnum = BuildingData::BuildingEnum;
@@ -44,12 +45,6 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->ActiveSelf();
-}
-
-void Bind(const engine::Ref<engine::Button>& button, std::function<void()> fn) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(fn));
 }
 
 // The side bar's shortcuts: the building, its window and the window's own argument (0: none).
@@ -134,15 +129,15 @@ void TopFence::BindButtons() {
     auto open = [](FrameEnum window) {
         return [window] {
             if (!InNormalState()) return;
-            NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kOpenSound)});
+            PanelButtons::PlaySound(kOpenSound);
             KoroGame::KoroFrame::ShowFrame(window);
         };
     };
-    Bind(settingButton, open(FrameEnum::UI_Setting));
-    Bind(tuTaskButton, open(FrameEnum::UI_Task));
-    Bind(sideBarButton, [this] { SetSideBar(!Shown(sideBar)); });
+    PanelButtons::Rebind(settingButton, open(FrameEnum::UI_Setting));
+    PanelButtons::Rebind(tuTaskButton, open(FrameEnum::UI_Task));
+    PanelButtons::Rebind(sideBarButton, [this] { SetSideBar(!Shown(sideBar)); });
     for (const Shortcut& s : kShortcuts) {
-        Bind(this->*s.button, [s] {
+        PanelButtons::Rebind(this->*s.button, [s] {
             NoticeTool::Broadcast(NoticeEnum::GOTOBUILDING, engine::Args{engine::Box(s.kind)});
             if (s.argument != 0)
                 KoroGame::KoroFrame::ShowFrame(s.window, s.argument);
@@ -187,8 +182,7 @@ void TopFence::CheckTu() {
     SetShown(tuPanel, true);
     if (tuText) tuText->SetText(text);
     if (tasks.HaveCompletedTask_TU()) {
-        if (!Shown(tuCompletedSign))
-            NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(kTuCompletedSound)});
+        if (!Shown(tuCompletedSign)) PanelButtons::PlaySound(kTuCompletedSound);
         SetShown(tuCompletedSign, true);
     } else {
         SetShown(tuCompletedSign, false);

@@ -158,6 +158,7 @@ TEST_F(BaseTabTest, TheCameraNudgeGoesOutAndComesBackToWhereItWas) {
 
 TEST_F(BaseTabTest, SelectingTheCurrentButtonOnlyPlaysItsSoundAndRedDotsSkipTheSelectedOne) {
     BaseTab* bar = OpenBar(5);
+    EXPECT_TRUE(bar->ButtonAt(3)->IsExpanded()) << "home is the selected button from the start";
     const auto before = bar->baseButton[4]->transform().LocalPosition();
     NoticeTool::Broadcast(NoticeEnum::NBBUTTON, engine::Args{engine::Box(3)});
     EXPECT_EQ(Sounds(), std::vector<int>{13});

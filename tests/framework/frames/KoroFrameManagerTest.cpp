@@ -287,7 +287,7 @@ TEST_F(FrameTest, TheTabBarIsNeverClosed) {
 TEST_F(FrameTest, ClosingAllLeavesTheTabBarTheGuideItsMaskAndTheLoadingScreen) {
     const FrameEnum kept[] = {FrameEnum::BaseTab, FrameEnum::UI_Guide, FrameEnum::UI_GuideMask,
                               FrameEnum::UI_Loading};
-    const FrameEnum closed[] = {FrameEnum::UI_Setting, FrameEnum::UI_Bag, FrameEnum::TopFence};
+    const FrameEnum closed[] = {FrameEnum::UI_Setting, FrameEnum::UI_Language, FrameEnum::TopFence};
     for (FrameEnum id : kept)
         Open(id);
     for (FrameEnum id : closed)
