@@ -226,7 +226,7 @@ TEST_F(HudWindowsTest, TheBagListsWhatIsOwnedAndClosesWithItsButton) {
 TEST_F(HudWindowsTest, ChoosingAPigFromTheListSendsItToWorkThere) {
     KoroGame::RoleModule::Instance().AddRole(4001);
     Record({NoticeEnum::REMOVEPIGINSCENES_MAX, NoticeEnum::RESORTWORKINGROLE});
-    RoleBag* list = Open<RoleBag>(Frame::UI_ShowRoles, 101, RoleState::planting);
+    RoleBag* list = Open<RoleBag>(Frame::UI_ShowRoles, 1, RoleState::planting);  // farm plot 1
     ASSERT_NE(list, nullptr) << ErrorText();
     GameObject* choose = list->content->Child(0)->ChildByName("ChooseButton");
     ASSERT_TRUE(choose && choose->ActiveSelf());

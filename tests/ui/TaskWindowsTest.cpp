@@ -21,7 +21,7 @@ namespace {
 using KoroFramework::NoticeTool;
 using KoroGame::TaskModule;
 
-// Shipped tasks: 10001 "plant once" (200 coins), 10003 "own 2 pigs" (pig 4002), daily 10701
+// Shipped tasks: 10001 "plant once" (200 coins), 10003 "own 2 pigs" (pig 4003), daily 10701
 // "plant 5 times today" (300 coins).
 class TaskWindowsTest : public HudTest {
   protected:
@@ -66,7 +66,7 @@ TEST_F(TaskWindowsTest, TheListShowsCompleteTasksFirstWithTheClaimButtonInPlaceO
     EXPECT_EQ(open->taskPic->sprite, "Textures/tool/icon/sceneicon_9");
     EXPECT_TRUE(open->rewardBoxes[0]->ActiveSelf());
     EXPECT_FALSE(open->rewardBoxes[1]->ActiveSelf());
-    EXPECT_EQ(open->rewardBoxes[0]->GetComponent<GeneralIcon>()->itemID, 4002);
+    EXPECT_EQ(open->rewardBoxes[0]->GetComponent<GeneralIcon>()->itemID, 4003);
 
     // The daily tab, with its red dot off while no daily task is complete.
     ClearSeen();
@@ -81,7 +81,7 @@ TEST_F(TaskWindowsTest, TheListShowsCompleteTasksFirstWithTheClaimButtonInPlaceO
 TEST_F(TaskWindowsTest, ClaimingATaskWithAPigGivesThePigThenTheRewardWindowAndASecondClaimNothing) {
     TaskModule::Instance().AddTask(10003);
     KoroGame::RoleModule::Instance().AddRole(4001);
-    KoroGame::RoleModule::Instance().AddRole(4003);
+    KoroGame::RoleModule::Instance().AddRole(4002);
     TaskBag* bag = OpenList();
     TaskBox* row = Row(*bag, 10003);
     ASSERT_NE(row, nullptr);
@@ -90,7 +90,7 @@ TEST_F(TaskWindowsTest, ClaimingATaskWithAPigGivesThePigThenTheRewardWindowAndAS
     ClearSeen();
     ASSERT_TRUE(Press(*row->taskCompleteButton));
     EXPECT_EQ(Opened(), (std::vector<Frame>{Frame::UI_GetPig, Frame::UI_RewardBag}));
-    EXPECT_TRUE(KoroGame::RoleModule::Instance().HaveKey(4002));
+    EXPECT_TRUE(KoroGame::RoleModule::Instance().HaveKey(4003));
     EXPECT_FALSE(TaskModule::Instance().HaveKey(10003));
     ASSERT_GE(notices_.size(), 2u) << "the store's own CHECKTU for the next task comes first";
     EXPECT_EQ(std::vector<std::string>(notices_.end() - 2, notices_.end()),

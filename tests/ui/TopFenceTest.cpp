@@ -18,8 +18,8 @@ namespace {
 using KoroFramework::NoticeTool;
 using KoroGame::TimerModule;
 
-// The shipped reminder rows: FISH watches keys 201..208 (outside 41..69), LUMBERING 41..46 and
-// MINING 51..56 (inside), FARM 1..12, SMITHY the single key 22009.
+// The shipped reminder rows: FISH watches keys 21..28 (outside 41..69), LUMBERING 41..46 and
+// MINING 61..66 (inside), FARM 1..12, SMITHY the single key 22009.
 class TopFenceTest : public HudTest {
   protected:
     void SetUp() override {
@@ -41,7 +41,7 @@ class TopFenceTest : public HudTest {
 };
 
 TEST_F(TopFenceTest, AnEndedTimerRemindsAtOnceAndARunningOneNever) {
-    TimerEnded(203, 5);
+    TimerEnded(23, 5);
     TimerEnded(3, -50);  // a farm plot still growing
     TopFence* bar = OpenBar();
     ASSERT_NE(bar, nullptr) << ErrorText();
@@ -68,7 +68,7 @@ TEST_F(TopFenceTest, KeysFrom41To69RemindOnlyInTheSecondHalfOfEachMinuteSinceThe
 }
 
 TEST_F(TopFenceTest, MoreRemindersThanPlacesShowTheFirstInTableOrderAndATapTakesThePlayerThere) {
-    for (int key : {51, 1, 201, 22009, 341, 267})  // mining, farm, fish, smithy, school, restaurant
+    for (int key : {61, 1, 23, 22009, 341, 267})  // mining, farm, fish, smithy, school, restaurant
         TimerEnded(key, 40);
     TopFence* bar = OpenBar();
     EXPECT_EQ(Shown(*bar),
