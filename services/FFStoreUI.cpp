@@ -4,9 +4,9 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/NumberText.h"
-#include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "services/GameAdModule.h"
+#include "state/MyTool.h"
 #include "state/PayModule.h"
 #include "ui/PanelButtons.h"
 

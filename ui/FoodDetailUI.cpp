@@ -5,8 +5,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
-#include "framework/MyTool.h"
 #include "state/LanguageModule.h"
+#include "state/MyTool.h"
 #include "tables/FoodData.h"
 #include "tables/ItemsData.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/KoroFrame.h"
-#include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 
 void GeneralIcon::Set(int id, int count) {

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/KoroFrame.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 
 // The announcement window UI_General, opened with [UI_General, list of GeneralSeri, optional
 // bool home level-up]: one page per record, titled by the record's kind, paged by the next

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
-#include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeTool;

@@ -4,9 +4,9 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
-#include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/KingModule.h"
+#include "state/MyTool.h"
 #include "tables/KingData.h"
 
 void KingGiftBox::Set(int king, int giftIndex) {

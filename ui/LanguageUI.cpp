@@ -1,9 +1,9 @@
 #include "ui/LanguageUI.h"
 
 #include "engine/ComponentRegistry.h"
-#include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
 #include "state/LanguageModule.h"
+#include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeTool;

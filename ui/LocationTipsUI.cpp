@@ -4,8 +4,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
-#include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 
 void LocationTipsUI::Init(engine::Args& args) {

@@ -2,8 +2,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Button.h"
-#include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeTool;

@@ -5,8 +5,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 #include "state/RoleModule.h"
 #include "ui/PanelButtons.h"
 

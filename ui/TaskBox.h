@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "state/RewardSeri.h"
-#include "state/TaskScene.h"
 #include "tables/TaskData.h"
+#include "tables/TaskScene.h"
 
 // One row of the task list: the chain's icon, the task's text, its progress "{0}/{1}" or, once
 // complete, the claim button, the rewards as item icons, and a detail button (sound 3).

@@ -1,8 +1,8 @@
 #include "ui/TaskDetail.h"
 
 #include "engine/ComponentRegistry.h"
-#include "framework/MyTool.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 #include "ui/TaskBox.h"
 #include "ui/TaskRewardBox.h"

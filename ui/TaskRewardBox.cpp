@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 
 void TaskRewardBox::Set(const RewardSeri& reward) {
     if (itemPic) {

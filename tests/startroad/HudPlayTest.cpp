@@ -10,7 +10,7 @@
 #include "engine/OrderedDict.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "framework/DataTools.h"
-#include "framework/MyTool.h"
+#include "state/MyTool.h"
 #include "state/SlotSeri.h"
 #include "tests/startroad/StartRoadFixture.h"
 #include "world/GameScenesManager.h"

@@ -2,15 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameworkComponents.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/KoroFrameManager.h"
-#include "framework/MyTool.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "state/MyTool.h"
 #include "state/SlotModule.h"
 #include "tests/state/pay/PayTest.h"
 #include "ui/PanelComponents.h"

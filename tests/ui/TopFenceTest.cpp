@@ -6,10 +6,10 @@
 #include "engine/Clock.h"
 #include "state/DataModule.h"
 #include "state/ItemsModule.h"
+#include "state/LogicModule.h"
 #include "state/TaskModule.h"
 #include "state/TimerModule.h"
 #include "tests/ui/HudTest.h"
-#include "ui/LogicModule.h"
 #include "ui/TopFence.h"
 
 namespace hud {
