@@ -373,11 +373,11 @@ def daylight(name, colour, opacity):
 
 
 def sun_glow():
+    # A warm glow from the top left: a faint tint over the map and the sun's halo in its corner
+    # (flat fills, which every SVG reader draws alike).
     svg = Svg(100, 100)
-    svg.defs.append('<radialGradient id="sun" cx="0.15" cy="0.05" r="0.6">'
-                    '<stop offset="0" stop-color="#fff6c8" stop-opacity="0.55"/>'
-                    '<stop offset="1" stop-color="#fff6c8" stop-opacity="0"/></radialGradient>')
-    rect(svg, 0, 0, 100, 100, "url(#sun)")
+    rect(svg, 0, 0, 100, 100, "#fff6c8", extra='opacity="0.08"')
+    svg.body.append('<circle cx="15" cy="5" r="45" fill="#fff6c8" opacity="0.3"/>')
     return svg
 
 

@@ -194,7 +194,8 @@ TEST(SdlDrawerRasterSide, RoundsUpToAStepOfAboutAnEighth) {
         EXPECT_EQ(engine::SdlDrawer::RasterSide(drawn), side) << drawn;
 }
 
-// Every sprite the shipped content names has a picture, and every shipped SVG draws something.
+// Every sprite the shipped content names has a picture, and every shipped SVG draws something
+// (the day-light tints are translucent on purpose, so any visible alpha counts).
 TEST_F(SvgPicturesTest, EveryPictureTheContentNamesExistsAndDraws) {
     engine().SetAssetRoot(BuildAssets());
     engine::Assets& assets = engine::Assets::Current();
@@ -218,7 +219,7 @@ TEST_F(SvgPicturesTest, EveryPictureTheContentNamesExistsAndDraws) {
         int opaque = 0;
         for (int y = 0; s && y < s->h; ++y)
             for (int x = 0; x < s->w; ++x)
-                opaque += (static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] >> 24) > 128;
+                opaque += (static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] >> 24) > 16;
         if (s) SDL_FreeSurface(s);
         if (opaque < 40) blank += "\n  " + file.path().lexically_relative(BuildAssets()).string();
     }

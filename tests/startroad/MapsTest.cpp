@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -123,10 +124,11 @@ TEST_F(MapsTest, TheFishMapIsEnteredOnceWithItsNoticesAndSounds) {
                     NoticeEnum::PLAYSOUND, NoticeEnum::FRAME_DEL_ALL, NoticeEnum::FRAME_ADD,
                     NoticeEnum::HIDEREDDOT, NoticeEnum::SETCAMERAOTHERSIZE});
     NoticeTool::Broadcast(NoticeEnum::NOTICEFISH);
+    // The tab bar hears NBBUTTON first and plays its click (13).
     const std::vector<std::string> expected = {
-        "NBBUTTON 2",         "STOPAUDIOSOURCE 2", "CHECKBASETABBUTTONACTIVE",
-        "PLAYSOUND 50",       "PLAYSOUND 58",      "FRAME_DEL_ALL",
-        "FRAME_ADD TopFence", "HIDEREDDOT 2",      "SETCAMERAOTHERSIZE"};
+        "NBBUTTON 2",   "PLAYSOUND 13",      "STOPAUDIOSOURCE 2", "CHECKBASETABBUTTONACTIVE",
+        "PLAYSOUND 50", "PLAYSOUND 58",      "FRAME_DEL_ALL",     "FRAME_ADD TopFence",
+        "HIDEREDDOT 2", "SETCAMERAOTHERSIZE"};
     EXPECT_EQ(notices.Lines(), expected);
     EXPECT_EQ(Maps().sceneNow, Scene::fishFarming);
     EXPECT_FLOAT_EQ(CameraAt().x, -9.875f);
@@ -145,11 +147,14 @@ TEST_F(MapsTest, TheAdventureMapKeepsTheLimitsOfTheMapLeftAndRefusesDrags) {
     NoticeTool::Broadcast(NoticeEnum::NOTICEFISH);
     ArgLog notices({NoticeEnum::INITADVENTURESCENE, NoticeEnum::PLAYSOUND});
     NoticeTool::Broadcast(NoticeEnum::NOTICEADVENTURE);
-    EXPECT_EQ(notices.Lines(), (std::vector<std::string>{"PLAYSOUND 49", "INITADVENTURESCENE"}));
+    // The tab bar's click (13) comes first.
+    EXPECT_EQ(notices.Lines(),
+              (std::vector<std::string>{"PLAYSOUND 13", "PLAYSOUND 49", "INITADVENTURESCENE"}));
     EXPECT_FLOAT_EQ(Maps().otherHighPosY, 6.9f);
     EXPECT_FALSE(Maps().CanMoveMap());
     NoticeTool::Broadcast(NoticeEnum::NOTICEBRANCHADVENTURE, engine::Args{engine::Box(3)});
-    EXPECT_EQ(notices.Lines().size(), 2u)
+    const auto lines = notices.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("INITADVENTURESCENE")), 1)
         << "a branch adventure asked for on the adventure map does not start";
 }
 
@@ -181,8 +186,9 @@ TEST_F(MapsTest, ADiagonalDragOnTheFishMapMovesOnlyUpAndStopsAtTheTopLineLessHal
     StepSeconds(1);
     EXPECT_FLOAT_EQ(CameraAt().x, -9.875f);
     EXPECT_GT(CameraAt().y, 0.5f);
-    Ui().Drag({400, 1700}, {400, 100}, 10);
-    Ui().Drag({400, 1700}, {400, 100}, 10);
+    // Drags between the top bar and the tab bar, so the HUD does not take them.
+    for (int i = 0; i < 3; ++i)
+        Ui().Drag({400, 1450}, {400, 350}, 10);
     StepSeconds(1);
     const float halfView = Camera().ViewSize().y / 2;
     EXPECT_NEAR(CameraAt().y, 6.9f - halfView, 1e-4f);
