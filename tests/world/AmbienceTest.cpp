@@ -6,6 +6,7 @@
 #include "app/FrameworkComponents.h"
 #include "engine/Box.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -103,6 +104,8 @@ TEST_F(AmbienceTest, TheDayLightShowsExactlyThePhaseOfTheDayClock) {
 }
 
 TEST_F(AmbienceTest, ASpawnerOfProbability100SpawnsOnEveryTryAndOf0Never) {
+    // A fixed draw of places and speeds, so no bird happens to reach the bounds during the count.
+    engine::Random::Seed(5);
     BirdFly2& always = MakeSpawner(100, 3);
     BirdFly2& never = MakeSpawner(0, 3);
     StepSeconds(1.9);
