@@ -43,7 +43,6 @@ class AdventureTest : public TableTest {
         KoroFramework::NoticeTool::RegisterNotice(NoticeEnum::FRAME_ADD, &RecordFrame);
     }
 
-    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
     // A new start of the game: modules and listeners go, the store stays.
     static void Restart() {
         KoroFramework::RootModule::DestroyInstance();
@@ -51,10 +50,6 @@ class AdventureTest : public TableTest {
         Login();
         KoroFramework::NoticeTool::RegisterNotice(NoticeEnum::FRAME_ADD, &RecordFrame);
     }
-
-    std::string Saved(std::string_view key) { return Store().GetString(std::string(key) + "u1"); }
-    bool IsSaved(std::string_view key) { return Store().HasKey(std::string(key) + "u1"); }
-    void Unsave(std::string_view key) { Store().DeleteKey(std::string(key) + "u1"); }
 
     // The argument arrays of every FRAME_ADD since the test began, in order.
     static std::vector<engine::Args>& Frames() {

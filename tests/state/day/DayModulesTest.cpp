@@ -41,12 +41,6 @@ class DayModulesTest : public snout::test::TableTest {
                                  Num(N::NightPercent, 15)});
         Login();
     }
-    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
-    static void Restart() {
-        KoroFramework::RootModule::DestroyInstance();
-        KoroFramework::NoticeTool::UnRegisterAll();
-        Login();
-    }
     static void At(int year, int month, int day, int hour, int minute = 0, int second = 0) {
         Clock::Set(*DateTime::FromCivil(year, month, day, hour, minute, second));
     }

@@ -42,7 +42,6 @@ class ItemsModuleTest : public snout::test::GameTest {
             KoroFramework::NoticeTool::RegisterNotice(id, &Record);
     }
 
-    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
     static ItemsModule& Items() { return ItemsModule::Instance(); }
     // A game reload: every module goes, the next read loads from the store.
     static void Restart() {

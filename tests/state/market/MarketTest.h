@@ -50,12 +50,9 @@ class MarketTest : public TableTest {
         Listen();
     }
 
-    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
     // A new start of the game: modules and listeners go, the store stays.
     static void Restart() {
-        KoroFramework::RootModule::DestroyInstance();
-        KoroFramework::NoticeTool::UnRegisterAll();
-        Login();
+        GameTest::Restart();
         Listen();
     }
     // Other merchants or tradesman lines, before any module reads them.
@@ -72,7 +69,6 @@ class MarketTest : public TableTest {
     static std::string Tr(const std::string& text) {
         return KoroGame::LanguageModule::Instance().GetLanguage(text);
     }
-    std::string Saved(std::string_view key) { return Store().GetString(std::string(key) + "u1"); }
     int CountLogs(std::string_view text) {
         int n = 0;
         for (const auto& entry : Logs().Entries())

@@ -25,12 +25,9 @@ class PayTest : public GameTest {
         Listen();
     }
 
-    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
     // A new start of the game: modules and listeners go, the store stays.
     static void Restart() {
-        KoroFramework::RootModule::DestroyInstance();
-        KoroFramework::NoticeTool::UnRegisterAll();
-        Login();
+        GameTest::Restart();
         Listen();
     }
 
@@ -38,7 +35,6 @@ class PayTest : public GameTest {
     static std::string Tr(const std::string& text) {
         return KoroGame::LanguageModule::Instance().GetLanguage(text);
     }
-    std::string Saved(std::string_view key) { return Store().GetString(std::string(key) + "u1"); }
 
     // The windows asked for, by id, each with its FRAME_ADD arguments.
     struct Opened {

@@ -25,21 +25,10 @@ class RolesTest : public GameTest {
         Login();
     }
 
-    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
-    // A game reload: every module goes; the next read loads from the same store.
-    static void Restart() {
-        KoroFramework::RootModule::DestroyInstance();
-        KoroFramework::NoticeTool::UnRegisterAll();
-        Login();
-    }
-
     static KoroGame::RoleModule& Roles() { return KoroGame::RoleModule::Instance(); }
     static KoroGame::HouseModule& Houses() { return KoroGame::HouseModule::Instance(); }
     static KoroGame::RoleRecycleModule& Recycle() { return KoroGame::RoleRecycleModule::Instance(); }
     static KoroGame::WeaponModule& Stock() { return KoroGame::WeaponModule::Instance(); }
-
-    // The stored text of a per-user key of "u1" ("" when missing).
-    std::string Saved(std::string_view key) { return Store().GetString(std::string(key) + "u1"); }
 
     // A pig that joins with a record of known attributes: the store of departed pigs holds it
     // first, as the pub leaves it, so no random spread is involved.

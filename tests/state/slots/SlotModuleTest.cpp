@@ -73,12 +73,6 @@ class SlotsTest : public snout::test::TableTest {
         GameAnalyticsModule::SetSink({});
         TableTest::TearDown();
     }
-    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
-    static void Restart() {
-        KoroFramework::RootModule::DestroyInstance();
-        KoroFramework::NoticeTool::UnRegisterAll();
-        Login();
-    }
     static SlotModule& Slots() { return SlotModule::Instance(); }
 
     std::vector<Event> events_;

@@ -36,20 +36,6 @@ class StockTest : public TableTest {
         Login();
     }
 
-    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
-    // A new start of the game: modules and listeners go, the store stays.
-    static void Restart() {
-        KoroFramework::RootModule::DestroyInstance();
-        KoroFramework::NoticeTool::UnRegisterAll();
-        Login();
-    }
-
-    // The stored text under a per-user key of "u1" ("" when missing), and whether it is there.
-    std::string Saved(std::string_view key) { return Store().GetString(std::string(key) + "u1"); }
-    bool IsSaved(std::string_view key) { return Store().HasKey(std::string(key) + "u1"); }
-    // Forgets the stored entry, so that a test sees whether the next step writes it again.
-    void Unsave(std::string_view key) { Store().DeleteKey(std::string(key) + "u1"); }
-
   private:
     void WriteContent() {
         WriteBlob<BookData>({Book(7001, 1), Book(7002, 3), Book(7003, 2), Book(7009, 7)});

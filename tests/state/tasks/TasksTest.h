@@ -106,13 +106,6 @@ class TasksTest : public TableTest {
         TableTest::TearDown();
     }
 
-    static void Login(const std::string& user = "u1") { KoroGame::AccountModule::Instance().SetUserID(user); }
-    // A restart: fresh modules and listeners over the same store.
-    static void Restart() {
-        KoroFramework::RootModule::DestroyInstance();
-        KoroFramework::NoticeTool::UnRegisterAll();
-        Login();
-    }
     // The last argument of every broadcast of the id, from now on.
     void Record(NoticeEnum id, std::vector<bool>& into) {
         auto* sink = &into;

@@ -63,16 +63,6 @@ class TechTest : public TableTest {
         WriteBlob<SlotData>({});
         Login();
     }
-
-    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
-    // A new start of the game over the same store: every module is made and loaded again.
-    static void Restart() {
-        KoroFramework::RootModule::DestroyInstance();
-        KoroFramework::NoticeTool::UnRegisterAll();
-        Login();
-    }
-    // The stored text of a per-user key of "u1".
-    std::string Saved(const std::string& key) { return Store().GetString(key + "u1"); }
 };
 
 }  // namespace snout::test

@@ -39,13 +39,6 @@ class TimerModuleTest : public snout::test::TableTest {
         WriteEmptyOverrides();
         WriteBlob<NumValueData>({Num(NumValueData::NumValueEnum::DiamondJumpTime, seconds)});
     }
-    static void Login() { KoroGame::AccountModule::Instance().SetUserID("u1"); }
-    // A new start of the game: modules and listeners go, the store stays.
-    static void Restart() {
-        KoroFramework::RootModule::DestroyInstance();
-        KoroFramework::NoticeTool::UnRegisterAll();
-        Login();
-    }
     static TimerModule& Timers() { return TimerModule::Instance(); }
     std::string Saved() { return Store().GetString("TIMERSDICu1"); }
     static DateTime Now() { return Clock::Now(); }

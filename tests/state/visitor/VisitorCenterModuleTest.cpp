@@ -228,7 +228,7 @@ TEST_F(VisitorCenterTest, HarvestGivesEveryPartsCoinsAndEmptiesThem) {
     for (std::size_t i = 0; i < kSixParts.size(); ++i)
         SetCoins(kSixParts[i], seeded[i]);
     KoroGame::ItemsModule::Instance().AddItems(1, 100);
-    Heard().clear();
+    Notices().clear();
 
     Centre().HarvestMoney();
     EXPECT_EQ(KoroGame::ItemsModule::Instance().GetItemsCount(1), 135);
