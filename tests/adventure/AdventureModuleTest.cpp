@@ -38,16 +38,16 @@ TEST_F(AdventureModuleTest, ANewPlayerStandsOnLevelOneOfAreaOne) {
     EXPECT_TRUE(Adventure().IsFirstLevel2InLevel());
     EXPECT_EQ(Adventure().GetAdventureRoleCount(), 2);
     EXPECT_TRUE(IsSaved("ADVENTUREDIC"));
-    EXPECT_TRUE(Frames().empty()) << "level 1 announces nothing";
+    EXPECT_TRUE(Windows().empty()) << "level 1 announces nothing";
 }
 
 TEST_F(AdventureModuleTest, TheTestAccountStartsOnLevelTwentyOne) {
     GameSettings::Current().Set("developer_inputs", true);
-    KoroGame::AccountModule::Instance().SetUserID(GameSettings::Current().GetString("test_account_id"));
+    Login(GameSettings::Current().GetString("test_account_id"));
     EXPECT_EQ(Adventure().FindAdventureLevel1(), 21);
     EXPECT_EQ(Adventure().GetAreaNow(), 3);
     EXPECT_EQ(Adventure().GetKeys(), (Ids{21}));
-    EXPECT_TRUE(Frames().empty());
+    EXPECT_TRUE(Windows().empty());
 }
 
 TEST_F(AdventureModuleTest, StepsClearALevelAndOpenTheNext) {
@@ -75,17 +75,18 @@ TEST_F(AdventureModuleTest, StepsClearALevelAndOpenTheNext) {
 
 TEST_F(AdventureModuleTest, EnteringANewAreaOpensThePlotThenTheAnnouncement) {
     ClearUpTo(7);
-    EXPECT_TRUE(Frames().empty());
+    EXPECT_TRUE(Windows().empty());
     Adventure().UpgradeAdventure(8);
     EXPECT_EQ(Adventure().FindAdventureLevel1(), 9);
     EXPECT_EQ(Adventure().GetAreaNow(), 2);
     EXPECT_EQ(Adventure().GetAdventureRoleCount(), 3);
-    ASSERT_EQ(Frames().size(), 2u);
-    EXPECT_EQ(FrameOf(Frames()[0]), FrameData::FrameEnum::UI_Plot);
-    EXPECT_EQ(engine::Arg<int>(Frames()[0], 1), 10);
-    EXPECT_EQ(engine::Arg<int>(Frames()[0], 2), 10);
-    EXPECT_EQ(FrameOf(Frames()[1]), FrameData::FrameEnum::UI_General);
-    const auto& pages = engine::Arg<std::vector<GeneralSeri>>(Frames()[1], 1);
+    const auto frames = Windows();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(WindowOf(frames[0]), FrameData::FrameEnum::UI_Plot);
+    EXPECT_EQ(engine::Arg<int>(frames[0], 1), 10);
+    EXPECT_EQ(engine::Arg<int>(frames[0], 2), 10);
+    EXPECT_EQ(WindowOf(frames[1]), FrameData::FrameEnum::UI_General);
+    const auto& pages = engine::Arg<std::vector<GeneralSeri>>(frames[1], 1);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].generalType, GeneralType::completeArea);
     EXPECT_EQ(pages[0].subtitle, "第1区完成");
@@ -93,9 +94,9 @@ TEST_F(AdventureModuleTest, EnteringANewAreaOpensThePlotThenTheAnnouncement) {
     EXPECT_EQ(KoroGame::KingModule::Instance().GetAllKing(), std::vector<int>{14001})
         << "the area's king is met";
 
-    Frames().clear();
+    Notices().clear();
     Adventure().UpgradeAdventure(9);  // level 10 lies in the same area
-    EXPECT_TRUE(Frames().empty());
+    EXPECT_TRUE(Windows().empty());
 }
 
 TEST_F(AdventureModuleTest, ALevelNeverReachedCountsNothingButIsSaved) {

@@ -39,30 +39,10 @@ class AdventureTest : public TableTest {
         WriteEmptyOverrides();
         WriteContent();
         Login();
-        Frames().clear();
-        KoroFramework::NoticeTool::RegisterNotice(NoticeEnum::FRAME_ADD, &RecordFrame);
-    }
-
-    // A new start of the game: modules and listeners go, the store stays.
-    static void Restart() {
-        KoroFramework::RootModule::DestroyInstance();
-        KoroFramework::NoticeTool::UnRegisterAll();
-        Login();
-        KoroFramework::NoticeTool::RegisterNotice(NoticeEnum::FRAME_ADD, &RecordFrame);
-    }
-
-    // The argument arrays of every FRAME_ADD since the test began, in order.
-    static std::vector<engine::Args>& Frames() {
-        static std::vector<engine::Args> frames;
-        return frames;
-    }
-    static FrameData::FrameEnum FrameOf(const engine::Args& args) {
-        return engine::Arg<FrameData::FrameEnum>(args, 0);
+        Record(NoticeEnum::FRAME_ADD);
     }
 
   private:
-    static void RecordFrame(NoticeEnum, engine::Args& args) { Frames().push_back(args); }
-
     void WriteContent() {
         std::vector<AdventureData> levels;
         for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 21}) {

@@ -45,9 +45,10 @@ TEST_F(BranchAdventureModuleTest, APigOpensOneTypeACallAndWinsOpenTheNextAdventu
     EXPECT_TRUE(Branch().TryActiveBranch(4005));
     EXPECT_EQ(Branch().GetKeys(), (Ids{1}));
     EXPECT_EQ(Branch().GetAdventureIDNow(1), 17001);
-    ASSERT_EQ(Frames().size(), 1u);
-    EXPECT_EQ(FrameOf(Frames()[0]), FrameData::FrameEnum::UI_BranchAdventureEvent);
-    EXPECT_EQ(engine::Arg<int>(Frames()[0], 1), 1);
+    const auto frames = Windows();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(WindowOf(frames[0]), FrameData::FrameEnum::UI_BranchAdventureEvent);
+    EXPECT_EQ(engine::Arg<int>(frames[0], 1), 1);
     EXPECT_TRUE(Branch().HaveBranchToDo());
 
     EXPECT_TRUE(Branch().TryActiveBranch(4005)) << "the pig's second type opens on the next call";

@@ -174,11 +174,10 @@ class HighLevelAccountTest : public StartRoadTest {
         SetDeveloperInputs(true);
         HighLevelAccount::Install();
     }
-    static void LogIn(const std::string& id) { KoroGame::AccountModule::Instance().SetUserID(id); }
 };
 
 TEST_F(HighLevelAccountTest, TheTestAccountsFirstLoginGrantsTheWholeGame) {
-    LogIn("QUARTZFOX");
+    GameTest::Login("QUARTZFOX");
     SlotModule& slots = SlotModule::Instance();
     EXPECT_EQ(slots.dic.At(1).slotType, SlotType::planting);
     EXPECT_EQ(slots.dic.At(22017).slotType, SlotType::building) << "a trading row noted as building";
@@ -199,19 +198,19 @@ TEST_F(HighLevelAccountTest, TheTestAccountsFirstLoginGrantsTheWholeGame) {
 }
 
 TEST_F(HighLevelAccountTest, ALaterLoginHoldingTheStatuaryAddsNothing) {
-    LogIn("QUARTZFOX");
+    GameTest::Login("QUARTZFOX");
     SlotModule::Instance().AddSlot(HighLevelAccount::kDoneSlot,
                                    SlotSeri(HighLevelAccount::kDoneSlot, 1, SlotType::building));
     const int coins = ItemsModule::Instance().GetItemsCount(1);
-    LogIn("QUARTZFOX");
+    GameTest::Login("QUARTZFOX");
     EXPECT_EQ(ItemsModule::Instance().GetItemsCount(1), coins);
 }
 
 TEST_F(HighLevelAccountTest, OtherIdsAndTheTestIdWithoutDeveloperInputsGetNothing) {
-    LogIn("SOMEBODY");
+    GameTest::Login("SOMEBODY");
     EXPECT_EQ(SlotModule::Instance().GetSlotCount(), 0);
     SetDeveloperInputs(false);
-    LogIn("QUARTZFOX");
+    GameTest::Login("QUARTZFOX");
     EXPECT_EQ(SlotModule::Instance().GetSlotCount(), 0);
     EXPECT_FALSE(KoroGame::AccountModule::Instance().IshighLevelAccount());
 }

@@ -22,7 +22,6 @@ class CountsModule : public KoroGame::DicModule<CountsModule, int, int> {
 
 class StateModuleTest : public snout::test::GameTest {
   protected:
-    void Login(const std::string& id) { KoroGame::AccountModule::Instance().SetUserID(id); }
     // Drops every module, as a game reload does; the next Instance() loads from the store.
     void Reload() { KoroFramework::RootModule::DestroyInstance(); }
 };

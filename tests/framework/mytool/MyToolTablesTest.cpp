@@ -325,7 +325,7 @@ TEST_F(MyToolKindsTest, BuildingsAndMerchantsAreFoundByKindInKeyOrder) {
     EXPECT_EQ(MyTool::GetMarketID(MarketData::MarketEnum::Fish), 3);
     EXPECT_EQ(MyTool::GetMarketID(MarketData::MarketEnum::Coffee), 0);
 
-    KoroGame::AccountModule::Instance().SetUserID("u1");
+    Login();
     EXPECT_EQ(MyTool::GetHomeLevel(), 0) << "statuary not built";
     KoroGame::SlotModule::Instance().dic.Set(22007, SlotSeri(22007, 3, SlotType::planting));
     EXPECT_EQ(MyTool::GetHomeLevel(), 3);
@@ -337,7 +337,7 @@ TEST_F(MyToolKindsTest, TheLevelUpAnnouncementOpensWithOnePage) {
     statue.BuildingType = BuildingData::BuildingEnum::statuary;
     statue.BuildingName = "雕像";
     WriteBlob<BuildingData>({statue});
-    KoroGame::AccountModule::Instance().SetUserID("u1");
+    Login();
     KoroGame::SlotModule::Instance().dic.Set(22007, SlotSeri(22007, 4, SlotType::planting));
 
     static std::vector<engine::Args> sent;

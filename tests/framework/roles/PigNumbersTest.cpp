@@ -112,7 +112,7 @@ class PigNumbersTest : public snout::test::TableTest {
                                   Entry(5, 2, 0, "懵懂"), Entry(6, 2, 40, "机灵"), Entry(8, 2, 120, "博学"),
                                   Entry(9, 3, 0, "懒散"), Entry(10, 3, 40, "勤快"), Entry(14, 4, 40, "走运"),
                                   Entry(15, 4, 80, "福星"), Entry(99, 7, 0, "不用")});
-        KoroGame::AccountModule::Instance().SetUserID("u1");
+        Login();
         KoroGame::LanguageModule::Instance().SetLanguageState(1);
     }
 

@@ -60,7 +60,7 @@ class ItemsGoldenTest : public snout::test::GameTest {
         GameTest::SetUp();
         golden_ = ReadGolden();
         ASSERT_FALSE(golden_.empty()) << "tests/golden/state/items_itemsdic.bin is missing";
-        KoroGame::AccountModule::Instance().SetUserID("u1");
+        Login();
     }
     std::vector<std::uint8_t> golden_;
 };
@@ -86,7 +86,7 @@ TEST_F(ItemsGoldenTest, TheStreamDecodesAndEncodesBackToTheSameBytes) {
 TEST_F(ItemsGoldenTest, TheModuleLoadsTheDotNetStreamAndKeepsItsOrder) {
     KoroFramework::RootModule::DestroyInstance();
     Store().SetString("ITEMSDICu1", engine::Base64Encode(golden_));
-    KoroGame::AccountModule::Instance().SetUserID("u1");
+    Login();
     ItemsModule& items = ItemsModule::Instance();
     EXPECT_EQ(items.GetItemsCount(402), 7);
     EXPECT_EQ(items.GetItemsCount(4), 50);

@@ -46,7 +46,7 @@ class ItemsQueriesTest : public snout::test::TableTest {
             Item(501, "ore", 1),
             Item(601, "wood", 2),
         });
-        KoroGame::AccountModule::Instance().SetUserID("u1");
+        Login();
     }
     static ItemsModule& Items() { return ItemsModule::Instance(); }
     static void Hold(const Ids& ids) {

@@ -135,10 +135,10 @@ TEST_F(LanguageModuleTest, AFrenchDeviceGetsEnglish) {
 }
 
 TEST_F(LanguageModuleTest, TheCodeIsSharedByEveryUserOfTheDevice) {
-    KoroGame::AccountModule::Instance().SetUserID("u1");
+    Login();
     LanguageModule::Instance().SetLanguageState(4);
     Restart();
-    KoroGame::AccountModule::Instance().SetUserID("u2");
+    Login("u2");
     EXPECT_EQ(LanguageModule::Instance().GetLanguageState(), 4);
     EXPECT_FALSE(Store().HasKey("LANGUAGESAVEu1"));
     EXPECT_FALSE(Store().HasKey("LANGUAGESAVEu2"));

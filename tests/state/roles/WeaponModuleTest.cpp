@@ -88,7 +88,7 @@ class WeaponPagesTest : public snout::test::TableTest {
             rows.push_back(row);
         }
         WriteBlob<WeaponData>(rows);
-        KoroGame::AccountModule::Instance().SetUserID("u1");
+        Login();
     }
 };
 

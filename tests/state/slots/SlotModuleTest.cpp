@@ -181,7 +181,7 @@ TEST_F(SlotsTest, BuildingsAreMarkedOnceAndTheTestAccountGetsMarkerFive) {
 
     GameSettings::Current().Set("developer_inputs", true);
     KoroFramework::RootModule::DestroyInstance();
-    KoroGame::AccountModule::Instance().SetUserID("QUARTZFOX");
+    Login("QUARTZFOX");
     BuildingModule::Instance().AddBuilding(22003);
     EXPECT_EQ(BuildingModule::Instance().dic.At(22003), 5);
 }

@@ -65,7 +65,7 @@ class TimersGoldenTest : public snout::test::GameTest {
         golden_ = ReadGolden();
         ASSERT_FALSE(golden_.empty()) << "tests/golden/state/timers_dic.bin is missing";
         Clock::Set(Start());
-        KoroGame::AccountModule::Instance().SetUserID("u1");
+        Login();
     }
     std::vector<std::uint8_t> golden_;
 };
@@ -111,7 +111,7 @@ TEST_F(TimersGoldenTest, TheModuleSavesTheSameBytesAndLoadsThem) {
     KoroFramework::RootModule::DestroyInstance();
     KoroFramework::NoticeTool::UnRegisterAll();
     Store().SetString("TIMERSDICu1", engine::Base64Encode(golden_));
-    KoroGame::AccountModule::Instance().SetUserID("u1");
+    Login();
     auto& loaded = KoroGame::TimerModule::Instance();
     EXPECT_EQ(loaded.GetKeys(), (std::vector<int>{301, 402, 9001, 17001}));
     EXPECT_EQ(loaded.GetTimes(301), 0);

@@ -77,7 +77,7 @@ class SpeakFixtureTest : public snout::test::TableTest {
         WriteBlob<LanguageData>({Lang("歇会儿", "Break time")});
         WriteBlob<SpeakData>({Line(13001, "Rest", "大写"), Line(13002, "rest", "歇会儿"),
                               Line(13003, "finishWork", "拼错"), Line(13004, "rest ", "多空格")});
-        KoroGame::AccountModule::Instance().SetUserID("u1");
+        Login();
     }
 };
 
