@@ -135,12 +135,7 @@ int AdventureModule::FindAdventureLevel2() const {
 }
 
 std::vector<int> AdventureModule::GetAllAreaLevel(int area) const {
-    std::vector<int> ids;
-    for (int key : AdventureData::GetKeys()) {
-        auto row = AdventureData::GetData(key);
-        if (row && row->AreaID.Value() == area) ids.push_back(key);
-    }
-    return ids;
+    return AdventureData::Where([=](const AdventureData& r) { return r.AreaID.Value() == area; });
 }
 
 bool AdventureModule::IsFirstLevelInArea() const {

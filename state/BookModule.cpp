@@ -20,42 +20,23 @@ void BookModule::SaveMessage() {
 }
 
 void BookModule::AddBook(int bookID, int count) {
-    if (count < 0) {
-        engine::Log::Error("BookModule.AddBook: refused a negative amount " + std::to_string(count) +
-                           " of book " + std::to_string(bookID));
-        return;
-    }
+    if (Stock::RefusedNegative(count, "BookModule.AddBook", "book ", bookID)) return;
     if (!BookData::GetData(bookID)) {
         engine::Log::Error("BookModule.AddBook: refused " + std::to_string(bookID) + ", which is no book");
         return;
     }
-    if (const std::int32_t* held = dic.Find(bookID)) {
-        dic.Set(bookID, CappedSum(*held, count, "BookModule.AddBook: book " + std::to_string(bookID)));
-    } else {
-        dic.Add(bookID, count);
-    }
+    Stock::Add(dic, bookID, count, "BookModule.AddBook: book ");
     HandBookModule::Instance().AddHandBook(bookID);
     SaveMessage();
 }
 
 void BookModule::ReduceBook(int key, int count) {
-    if (count < 0) {
-        engine::Log::Error("BookModule.ReduceBook: refused a negative amount " + std::to_string(count) +
-                           " of book " + std::to_string(key));
-        return;
-    }
-    const std::int32_t* held = dic.Find(key);
-    if (held && *held >= count) {
-        const std::int32_t left = *held - count;
-        dic.Set(key, left);
-        if (left == 0) dic.Remove(key);
-    }
-    SaveMessage();
+    if (Stock::RefusedNegative(count, "BookModule.ReduceBook", "book ", key)) return;
+    if (Stock::Reduce(dic, key, count, kReduceRule).save) SaveMessage();
 }
 
 int BookModule::GetBookCount(int key) const {
-    const std::int32_t* held = dic.Find(key);
-    return held ? *held : 0;
+    return Stock::Count(dic, key);
 }
 
 std::vector<int> BookModule::FindAllBook() const {
@@ -63,12 +44,7 @@ std::vector<int> BookModule::FindAllBook() const {
 }
 
 std::vector<int> BookModule::FindAllBook_Make(int level) const {
-    std::vector<int> ids;
-    for (int key : BookData::GetKeys()) {
-        auto row = BookData::GetData(key);
-        if (row && row->Level.Value() <= level) ids.push_back(key);
-    }
-    return MyTool::SortItems(std::move(ids));
+    return MyTool::SortItems(BookData::Where([=](const BookData& r) { return r.Level.Value() <= level; }));
 }
 
 std::vector<int> BookModule::FindAllBooksFromData() const {

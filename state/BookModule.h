@@ -44,6 +44,8 @@ class BookModule : public StateModule<BookModule> {
     void ClearAll() { dic.Clear(); }
 
   private:
+    static constexpr Stock::ReduceRule kReduceRule = Stock::ReduceRules::kEnoughOrSave;
+
     engine::OrderedDict<std::int32_t, std::int32_t> dic;
 };
 

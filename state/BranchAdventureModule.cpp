@@ -34,14 +34,9 @@ bool BranchAdventureModule::AddAdventure(int branchTypeID) {
 
 int BranchAdventureModule::GetAdventureIDByIndex(int branchTypeID, int index) {
     if (index < 0) return 0;
-    int seen = 0;
-    for (int key : BranchAdventureData::GetKeys()) {
-        auto row = BranchAdventureData::GetData(key);
-        if (!row || row->BranchTypeID.Value() != branchTypeID) continue;
-        if (seen == index) return key;
-        ++seen;
-    }
-    return 0;
+    const std::vector<int> ids = BranchAdventureData::Where(
+        [=](const BranchAdventureData& r) { return r.BranchTypeID.Value() == branchTypeID; });
+    return index < static_cast<int>(ids.size()) ? ids[static_cast<std::size_t>(index)] : 0;
 }
 
 int BranchAdventureModule::GetAdventureIDNow(int branchTypeID) const {
@@ -68,11 +63,9 @@ bool BranchAdventureModule::IsCompleted(int branchTypeID, int branchAdventureID)
 }
 
 bool BranchAdventureModule::IsRightBranchID(int id) {
-    for (int key : BranchAdventureData::GetKeys()) {
-        auto row = BranchAdventureData::GetData(key);
-        if (row && row->BranchTypeID.Value() == id) return true;
-    }
-    return false;
+    return BranchAdventureData::FirstWhere(
+               [=](const BranchAdventureData& r) { return r.BranchTypeID.Value() == id; })
+        .has_value();
 }
 
 bool BranchAdventureModule::CanAddBranch(int branchTypeID) const {

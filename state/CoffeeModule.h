@@ -33,6 +33,9 @@ class CoffeeModule : public DicModule<CoffeeModule, std::int32_t, std::int32_t> 
 
     // Empties the stock in memory only, without saving; nothing in the game calls it.
     void ClearAll() { dic.Clear(); }
+
+  private:
+    static constexpr Stock::ReduceRule kReduceRule = Stock::ReduceRules::kPastZero;
 };
 
 }  // namespace KoroGame

@@ -18,41 +18,23 @@ void DecorationModule::SaveMessage() {
 }
 
 void DecorationModule::AddDecoration(int id, int count) {
-    if (count < 0) {
-        engine::Log::Error("DecorationModule.AddDecoration: refused a negative amount " +
-                           std::to_string(count) + " of " + std::to_string(id));
-        return;
-    }
+    if (Stock::RefusedNegative(count, "DecorationModule.AddDecoration", "", id)) return;
     if (!DecorationData::GetData(id)) {
         engine::Log::Error("DecorationModule.AddDecoration: refused " + std::to_string(id) +
                            ", which is no decoration");
         return;
     }
-    if (const std::int32_t* held = dic.Find(id)) {
-        dic.Set(id, CappedSum(*held, count, "DecorationModule.AddDecoration: " + std::to_string(id)));
-    } else {
-        dic.Add(id, count);
-    }
+    Stock::Add(dic, id, count, "DecorationModule.AddDecoration: ");
     SaveMessage();
 }
 
 void DecorationModule::ReduceDecoration(int key, int count) {
-    if (count < 0) {
-        engine::Log::Error("DecorationModule.ReduceDecoration: refused a negative amount " +
-                           std::to_string(count) + " of " + std::to_string(key));
-        return;
-    }
-    const std::int32_t* held = dic.Find(key);
-    if (!held || *held < count) return;
-    const std::int32_t left = *held - count;
-    dic.Set(key, left);
-    if (left <= 0) dic.Remove(key);
-    SaveMessage();
+    if (Stock::RefusedNegative(count, "DecorationModule.ReduceDecoration", "", key)) return;
+    if (Stock::Reduce(dic, key, count, kReduceRule).save) SaveMessage();
 }
 
 int DecorationModule::GetDecorationCount(int key) const {
-    const std::int32_t* held = dic.Find(key);
-    return held ? *held : 0;
+    return Stock::Count(dic, key);
 }
 
 std::vector<int> DecorationModule::FindAllDecoration(DecorationData::DecorationEnum decorationEnum) {
@@ -88,12 +70,7 @@ std::vector<int> DecorationModule::FindAllDecoration() {
 }
 
 std::vector<int> DecorationModule::FindAllDecorationDataUnderLevel(int level) const {
-    std::vector<int> ids;
-    for (int key : DecorationData::GetKeys()) {
-        auto row = DecorationData::GetData(key);
-        if (row && row->Level.Value() <= level) ids.push_back(key);
-    }
-    return ids;
+    return DecorationData::Where([=](const DecorationData& r) { return r.Level.Value() <= level; });
 }
 
 }  // namespace KoroGame

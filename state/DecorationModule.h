@@ -43,6 +43,8 @@ class DecorationModule : public StateModule<DecorationModule> {
     std::vector<int> FindAllDecorationDataUnderLevel(int level) const;
 
   private:
+    static constexpr Stock::ReduceRule kReduceRule = Stock::ReduceRules::kEnoughOrLeave;
+
     engine::OrderedDict<std::int32_t, std::int32_t> dic;
 };
 

@@ -33,11 +33,8 @@ bool EnemyModule::HaveKey(int enemyID) const {
 std::vector<int> EnemyModule::GetLevelEnemyList(int level, bool includeBoss) const {
     std::vector<int> bosses;
     std::vector<int> normal;
-    for (int key : EnemyData::GetKeys()) {
-        auto row = EnemyData::GetData(key);
-        if (!row || row->BaseLevel.Value() != level) continue;
-        (row->IsBoss.Value() ? bosses : normal).push_back(key);
-    }
+    for (int key : EnemyData::Where([=](const EnemyData& r) { return r.BaseLevel.Value() == level; }))
+        (EnemyData::GetData(key)->IsBoss.Value() ? bosses : normal).push_back(key);
     if (!includeBoss) return normal;
     bosses.insert(bosses.end(), normal.begin(), normal.end());
     return bosses;
@@ -53,12 +50,7 @@ std::vector<int> EnemyModule::MetWhere(bool boss) const {
 }
 
 std::vector<int> EnemyModule::AllWhere(bool boss) {
-    std::vector<int> ids;
-    for (int key : EnemyData::GetKeys()) {
-        auto row = EnemyData::GetData(key);
-        if (row && row->IsBoss.Value() == boss) ids.push_back(key);
-    }
-    return ids;
+    return EnemyData::Where([=](const EnemyData& r) { return r.IsBoss.Value() == boss; });
 }
 
 std::string EnemyModule::GetEnemyNameFromData(int enemyID) {

@@ -31,42 +31,23 @@ void FertilizerFodderModule::SaveMessage() {
 }
 
 void FertilizerFodderModule::Add(int id, int count) {
-    if (count < 0) {
-        engine::Log::Error("FertilizerFodderModule.Add: refused a negative amount " + std::to_string(count) +
-                           " of " + std::to_string(id));
-        return;
-    }
+    if (Stock::RefusedNegative(count, "FertilizerFodderModule.Add", "", id)) return;
     if (!FertilizerFodderData::GetData(id)) {
         engine::Log::Error("FertilizerFodderModule.Add: refused " + std::to_string(id) +
                            ", which is no fertilizer or fodder");
         return;
     }
-    if (const std::int32_t* held = dic.Find(id)) {
-        dic.Set(id, CappedSum(*held, count, "FertilizerFodderModule.Add: " + std::to_string(id)));
-    } else {
-        dic.Add(id, count);
-    }
+    Stock::Add(dic, id, count, "FertilizerFodderModule.Add: ");
     SaveMessage();
 }
 
 void FertilizerFodderModule::ReduceCount(int key, int count) {
-    if (count < 0) {
-        engine::Log::Error("FertilizerFodderModule.ReduceCount: refused a negative amount " +
-                           std::to_string(count) + " of " + std::to_string(key));
-        return;
-    }
-    const std::int32_t* held = dic.Find(key);
-    if (held && *held >= count) {
-        const std::int32_t left = *held - count;
-        dic.Set(key, left);
-        if (left == 0) dic.Remove(key);
-    }
-    SaveMessage();
+    if (Stock::RefusedNegative(count, "FertilizerFodderModule.ReduceCount", "", key)) return;
+    if (Stock::Reduce(dic, key, count, kReduceRule).save) SaveMessage();
 }
 
 int FertilizerFodderModule::GetCount(int key) const {
-    const std::int32_t* held = dic.Find(key);
-    return held ? *held : 0;
+    return Stock::Count(dic, key);
 }
 
 std::vector<int> FertilizerFodderModule::FindHeld(int type) const {
@@ -79,14 +60,10 @@ std::vector<int> FertilizerFodderModule::FindHeld(int type) const {
 }
 
 std::vector<int> FertilizerFodderModule::FindMakeable(int type, int factoryLevel) {
-    std::vector<int> ids;
-    for (int key : FertilizerFodderData::GetKeys()) {
-        auto row = FertilizerFodderData::GetData(key);
-        if (!row || row->Type.Value() != type) continue;
-        const int level = row->Level.Value();
-        if (level != 1 && level <= factoryLevel) ids.push_back(key);
-    }
-    return MyTool::SortItems(std::move(ids));
+    return MyTool::SortItems(FertilizerFodderData::Where([=](const FertilizerFodderData& r) {
+        const int level = r.Level.Value();
+        return r.Type.Value() == type && level != 1 && level <= factoryLevel;
+    }));
 }
 
 std::vector<int> FertilizerFodderModule::FindAllFertilizer_Make() const {

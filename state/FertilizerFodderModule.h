@@ -47,6 +47,8 @@ class FertilizerFodderModule : public StateModule<FertilizerFodderModule> {
     void ClearAll() { dic.Clear(); }
 
   private:
+    static constexpr Stock::ReduceRule kReduceRule = Stock::ReduceRules::kEnoughOrSave;
+
     std::vector<int> FindHeld(int type) const;
     static std::vector<int> FindMakeable(int type, int factoryLevel);
 

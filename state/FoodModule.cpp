@@ -45,21 +45,13 @@ void FoodModule::SaveMessage() {
 }
 
 void FoodModule::AddFood(int foodID, int count, bool sell) {
-    if (count < 0) {
-        engine::Log::Error("FoodModule.AddFood: refused a negative amount " + std::to_string(count) +
-                           " of dish " + std::to_string(foodID));
-        return;
-    }
+    if (Stock::RefusedNegative(count, "FoodModule.AddFood", "dish ", foodID)) return;
     if (!FoodData::GetData(foodID)) {
         engine::Log::Error("FoodModule.AddFood: refused " + std::to_string(foodID) + ", which is no dish");
         return;
     }
     Dic& stock = Stock(sell);
-    if (const std::int32_t* held = stock.Find(foodID)) {
-        stock.Set(foodID, Grow(*held, count, "dish " + std::to_string(foodID)));
-    } else {
-        stock.Add(foodID, count);
-    }
+    Stock::Add(stock, foodID, count, "FoodModule: dish ");
     HandBookModule::Instance().AddHandBook(foodID);
     SaveMessage();
     // Dishes are not announced by the collect notice; a dish gained into the kept stock counts
@@ -68,29 +60,16 @@ void FoodModule::AddFood(int foodID, int count, bool sell) {
 }
 
 void FoodModule::ReduceFood(int foodID, int count, bool sell) {
-    if (count < 0) {
-        engine::Log::Error("FoodModule.ReduceFood: refused a negative amount " + std::to_string(count) +
-                           " of dish " + std::to_string(foodID));
-        return;
-    }
-    Dic& stock = Stock(sell);
-    const std::int32_t* held = stock.Find(foodID);
-    if (!held) {
+    if (Stock::RefusedNegative(count, "FoodModule.ReduceFood", "dish ", foodID)) return;
+    const Stock::Reduced reduced = Stock::Reduce(Stock(sell), foodID, count, kReduceRule);
+    if (reduced.outcome == Stock::Outcome::notHeld)
         engine::Log::Warning("FoodModule.ReduceFood: dish " + std::to_string(foodID) + " is not in the " +
                              StockName(sell));
-        return;
-    }
-    if (*held >= count) {
-        const std::int32_t left = *held - count;
-        stock.Set(foodID, left);
-        if (left <= 0) stock.Remove(foodID);
-    }
-    SaveMessage();
+    if (reduced.save) SaveMessage();
 }
 
 int FoodModule::FindFoodCount(int foodID, bool sell) const {
-    const std::int32_t* held = Stock(sell).Find(foodID);
-    return held ? *held : 0;
+    return Stock::Count(Stock(sell), foodID);
 }
 
 void FoodModule::RemoveFoodAndAddToAnotherDic(int foodID, bool sell) {
@@ -141,12 +120,7 @@ std::vector<int> FoodModule::FindAllFoodsFromData() const {
 }
 
 std::vector<int> FoodModule::FindAllFoodByLevel(int level) const {
-    std::vector<int> ids;
-    for (int key : FoodData::GetKeys()) {
-        auto row = FoodData::GetData(key);
-        if (row && row->FoodLevel.Value() == level) ids.push_back(key);
-    }
-    return ids;
+    return FoodData::Where([=](const FoodData& r) { return r.FoodLevel.Value() == level; });
 }
 
 }  // namespace KoroGame

@@ -62,6 +62,8 @@ class FoodModule : public StateModule<FoodModule> {
     void ClearAll() { dic.Clear(); }
 
   private:
+    static constexpr Stock::ReduceRule kReduceRule = Stock::ReduceRules::kEnoughHeldOrSave;
+
     using Dic = engine::OrderedDict<std::int32_t, std::int32_t>;
     Dic& Stock(bool sell) { return sell ? dic2 : dic; }
     const Dic& Stock(bool sell) const { return sell ? dic2 : dic; }

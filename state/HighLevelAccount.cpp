@@ -67,12 +67,9 @@ void HighLevelAccount::SetUp(AccountModule& account) {
     }
 
     ItemsModule& items = ItemsModule::Instance();
-    for (int id : ItemsData::GetKeys()) {
-        std::shared_ptr<const ItemsData> row = ItemsData::GetData(id);
-        if (!row) continue;
-        if (row->ItemID != 9 && row->Level.Value() >= 1 && row->Type != "null")
-            items.AddItems(id, kItemCount);
-    }
+    for (int id : ItemsData::Where(
+             [](const ItemsData& r) { return r.ItemID != 9 && r.Level.Value() >= 1 && r.Type != "null"; }))
+        items.AddItems(id, kItemCount);
     for (int currency : {ItemsModule::coinID, 2, 3, ItemsModule::diamondID})
         items.AddItems(currency, kCurrencyCount);
 
@@ -88,10 +85,9 @@ void HighLevelAccount::SetUp(AccountModule& account) {
     for (int id : BookData::GetKeys())
         BookModule::Instance().AddBook(id, 1);
 
-    for (int id : FertilizerFodderData::GetKeys()) {
-        std::shared_ptr<const FertilizerFodderData> row = FertilizerFodderData::GetData(id);
-        if (row && row->Level.Value() >= 2) FertilizerFodderModule::Instance().Add(id, 1);
-    }
+    for (int id :
+         FertilizerFodderData::Where([](const FertilizerFodderData& r) { return r.Level.Value() >= 2; }))
+        FertilizerFodderModule::Instance().Add(id, 1);
     for (int id : TradeRoutesData::GetKeys())
         TradeRoutesModule::Instance().AddTradeRoute(id);
     for (int id : DecorationData::GetKeys())

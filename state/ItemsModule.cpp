@@ -119,12 +119,7 @@ std::vector<int> ItemsModule::FindHeldByLevel(const RowTest& test) const {
 }
 
 std::vector<int> ItemsModule::FindInData(const RowTest& test) {
-    std::vector<int> out;
-    for (int key : ItemsData::GetKeys()) {
-        auto row = ItemsData::GetData(key);
-        if (row && test(*row)) out.push_back(key);
-    }
-    return out;
+    return ItemsData::Where(test);
 }
 
 std::vector<int> ItemsModule::KnownFirst(const RowTest& test) const {

@@ -167,10 +167,9 @@ void MarketModule::RemoveAllMarket() {
 }
 
 void MarketModule::SetMarket(int marketLevel) {
-    for (int id : MarketData::GetKeys()) {
-        auto row = MarketData::GetData(id);
-        if (row && row->UnlockLevel.Value() <= marketLevel) AddMarket(id, marketLevel);
-    }
+    for (int id :
+         MarketData::Where([=](const MarketData& r) { return r.UnlockLevel.Value() <= marketLevel; }))
+        AddMarket(id, marketLevel);
 }
 
 void MarketModule::AddMarket(int key, int marketLevel) {

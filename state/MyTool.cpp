@@ -68,11 +68,8 @@ std::string MyTool::GetBuildingInstructions(int buildingID) {
 }
 
 int MyTool::GetbuildingID(BuildingData::BuildingEnum buildingEnum) {
-    for (int key : BuildingData::GetKeys()) {
-        auto row = BuildingData::GetData(key);
-        if (row && row->BuildingType == buildingEnum) return key;
-    }
-    return 0;
+    return BuildingData::FirstWhere([=](const BuildingData& r) { return r.BuildingType == buildingEnum; })
+        .value_or(0);
 }
 
 int MyTool::GetHomeLevel() {

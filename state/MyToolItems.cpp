@@ -387,11 +387,8 @@ std::vector<int> MyTool::SortItems(std::vector<int> list) {
 }
 
 int MyTool::GetMarketID(MarketData::MarketEnum marketEnum) {
-    for (int key : MarketData::GetKeys()) {
-        auto row = MarketData::GetData(key);
-        if (row && row->MarketType == marketEnum) return key;
-    }
-    return 0;
+    return MarketData::FirstWhere([=](const MarketData& r) { return r.MarketType == marketEnum; })
+        .value_or(0);
 }
 
 bool MyTool::RoleDataHaveRole(int roleID) {

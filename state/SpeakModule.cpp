@@ -28,12 +28,7 @@ std::string_view SpeakModule::SpeakTypeName(SpeakType speakType) {
 std::string SpeakModule::GetRandomSpeak(SpeakType speakType) {
     const std::string_view name = SpeakTypeName(speakType);
     std::vector<int> ids;
-    if (!name.empty()) {
-        for (int id : SpeakData::GetKeys()) {
-            auto row = SpeakData::GetData(id);
-            if (row && row->SpeakType == name) ids.push_back(id);
-        }
-    }
+    if (!name.empty()) ids = SpeakData::Where([=](const SpeakData& r) { return r.SpeakType == name; });
     if (ids.empty()) {
         const auto kind = static_cast<std::int32_t>(speakType);
         if (reportedEmpty_.insert(kind).second)

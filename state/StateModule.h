@@ -13,6 +13,7 @@
 #include "framework/AccountModule.h"
 #include "framework/DataTools.h"
 #include "framework/SaveStore.h"
+#include "state/Stock.h"
 #include "tables/Module.h"
 
 namespace KoroGame {
@@ -58,14 +59,9 @@ class StateModule : public KoroFramework::Module<Self> {
         Account().SaveString(key, value);
     }
 
-    // `held` plus `count` (not negative), stopped at the top of the int range instead of passing
-    // it; `where` names the entry in the warning logged when it stops ("<where> stops at ...").
+    // `held` plus `count` (not negative), stopped at the top of the int range; see Stock::CappedSum.
     static std::int32_t CappedSum(std::int32_t held, std::int32_t count, const std::string& where) {
-        constexpr std::int64_t kTop = std::numeric_limits<std::int32_t>::max();
-        const std::int64_t total = static_cast<std::int64_t>(held) + count;
-        if (total <= kTop) return static_cast<std::int32_t>(total);
-        engine::Log::Warning(where + " stops at " + std::to_string(kTop));
-        return static_cast<std::int32_t>(kTop);
+        return Stock::CappedSum(held, count, where);
     }
 
     // A date saved as ISO 8601 local text ("yyyy-MM-ddTHH:mm:ss"). Nothing when the key is

@@ -12,10 +12,9 @@ namespace KoroGame {
 
 void TradeRoutesModule::LoadMessage() {
     if (!Account().HasKey(save)) {
-        for (int id : TradeRoutesData::GetKeys()) {
-            auto row = TradeRoutesData::GetData(id);
-            if (row && row->TradeType.Value() == kFixed) AddTradeRoute(id);
-        }
+        for (int id :
+             TradeRoutesData::Where([](const TradeRoutesData& r) { return r.TradeType.Value() == kFixed; }))
+            AddTradeRoute(id);
         SaveMessage();
     }
     LoadStructValue(save, dic);
@@ -64,13 +63,10 @@ int TradeRoutesModule::GetTradeCenterLevel() {
 
 std::vector<int> TradeRoutesModule::TemporaryCandidates() const {
     const int centre = GetTradeCenterLevel();
-    std::vector<int> ids;
-    for (int id : TradeRoutesData::GetKeys()) {
-        auto row = TradeRoutesData::GetData(id);
-        if (row && row->TradeType.Value() == kTemporary && row->LevelMax.Value() == centre &&
-            !dic.Contains(id))
-            ids.push_back(id);
-    }
+    std::vector<int> ids = TradeRoutesData::Where([=](const TradeRoutesData& r) {
+        return r.TradeType.Value() == kTemporary && r.LevelMax.Value() == centre;
+    });
+    std::erase_if(ids, [this](int id) { return dic.Contains(id); });
     return ids;
 }
 

@@ -41,6 +41,9 @@ class WeaponDrawingModule : public StateModule<WeaponDrawingModule> {
     void ClearAll() { dic.Clear(); }
 
   private:
+    static constexpr Stock::ReduceRule kReduceRule = Stock::ReduceRules::kEnoughOrSave;
+
+  private:
     engine::OrderedDict<std::int32_t, std::int32_t> dic;
 };
 

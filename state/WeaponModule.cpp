@@ -22,24 +22,13 @@ std::string Id(int n) {
     return std::to_string(n);
 }
 
-// WeaponData ids whose row passes the test, in table order.
-template <typename Test>
-std::vector<int> FindInData(const Test& test) {
-    std::vector<int> out;
-    for (int key : WeaponData::GetKeys()) {
-        auto row = WeaponData::GetData(key);
-        if (row && test(*row)) out.push_back(key);
-    }
-    return out;
-}
-
 // The ids of the table that pass the test, those in the handbook first.
 template <typename Test>
 std::vector<int> KnownFirst(const Test& test) {
     std::vector<int> known;
     std::vector<int> unknown;
     HandBookModule& handBook = HandBookModule::Instance();
-    for (int id : FindInData(test))
+    for (int id : WeaponData::Where(test))
         (handBook.HaveKey(id) ? known : unknown).push_back(id);
     std::vector<int> out = MyTool::SortItems(std::move(known));
     std::vector<int> rest = MyTool::SortItems(std::move(unknown));
@@ -81,29 +70,19 @@ void WeaponModule::ReturnWeapon(int key, int count) {
 }
 
 void WeaponModule::ReduceWeapon(int key, int count) {
-    if (count < 0) {
-        engine::Log::Error("ReduceWeapon: refused a negative amount " + Id(count) + " of item " + Id(key));
-        return;
-    }
-    WeaponSeri* held = dic.Find(key);
-    if (!held || held->count < count) {
+    if (Stock::RefusedNegative(count, "ReduceWeapon", "item ", key)) return;
+    const Stock::Reduced reduced = Stock::Reduce(dic, key, count, kReduceRule);
+    if (reduced.outcome != Stock::Outcome::taken) {
         engine::Log::Info("未拥有武器" + Id(key));
-        SaveMessage();
-        return;
+    } else {
+        engine::Log::Info("武器" + Id(key) + "成功移除" + Id(count) + "个,当前数量" + Id(reduced.left));
+        if (reduced.left <= 0) engine::Log::Info("已移除武器" + Id(key));
     }
-    held->count -= count;
-    const int left = held->count;
-    engine::Log::Info("武器" + Id(key) + "成功移除" + Id(count) + "个,当前数量" + Id(left));
-    if (left <= 0) {
-        dic.Remove(key);
-        engine::Log::Info("已移除武器" + Id(key));
-    }
-    SaveMessage();
+    if (reduced.save) SaveMessage();
 }
 
 int WeaponModule::GetWeaponCount(int weaponID) const {
-    const WeaponSeri* held = dic.Find(weaponID);
-    return held ? held->count : 0;
+    return Stock::Count(dic, weaponID);
 }
 
 std::vector<int> WeaponModule::FindAllWeapon() const {
@@ -132,11 +111,12 @@ std::vector<int> WeaponModule::FindAllWeaponByType(BagType type) const {
 }
 
 std::vector<int> WeaponModule::FindAllWeaponDataUnderLevel(int level) const {
-    return MyTool::SortItems(FindInData([level](const WeaponData& r) { return r.Level.Value() <= level; }));
+    return MyTool::SortItems(
+        WeaponData::Where([level](const WeaponData& r) { return r.Level.Value() <= level; }));
 }
 
 std::vector<int> WeaponModule::FindAllWeaponByLevelFromData(int level, int type) const {
-    return MyTool::SortItems(FindInData(
+    return MyTool::SortItems(WeaponData::Where(
         [=](const WeaponData& r) { return r.WeaponType.Value() == type && r.Level.Value() == level; }));
 }
 

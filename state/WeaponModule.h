@@ -68,6 +68,8 @@ class WeaponModule : public DicModule<WeaponModule, int, WeaponSeri> {
     void ClearAll() { dic.Clear(); }
 
   private:
+    static constexpr Stock::ReduceRule kReduceRule = Stock::ReduceRules::kEnoughOrSave;
+
     int DrawWeapon(int drawingID, std::optional<int> removeID);
     // Refreshes the achievement counter of the forged kind (type 1 weapons, 2 shields, 3 tools)
     // with the drawing's level.

@@ -179,27 +179,46 @@ constexpr std::string_view SourceName() {
 // The record class body of table Name keyed by KeyType, with the columns COLUMNS(X), each
 // X(type, name), the key first. It declares the fields and the family's static operations,
 // which SNOUT_TABLE_DEFINE(Name) defines in the table's source file.
-#define SNOUT_TABLE(Name, KeyType, COLUMNS)                                         \
-  public:                                                                           \
-    using TableKey = KeyType;                                                       \
-    COLUMNS(SNOUT_TABLE_FIELD)                                                      \
-    static constexpr std::string_view kClassName = #Name;                           \
-    static constexpr auto Columns() {                                               \
-        using Self = Name;                                                          \
-        return std::tuple{COLUMNS(SNOUT_TABLE_COLUMN)};                             \
-    }                                                                               \
-    /* The shared row of the key (the override layer asked first), or null after */ \
-    /* the missing-key log. */                                                      \
-    static std::shared_ptr<const Name> GetData(const TableKey& id);                 \
-    /* A new list of every key in blob order. */                                    \
-    static std::vector<TableKey> GetKeys();                                         \
-    static int GetNum();                                                            \
-    /* Field name to the text of the cell, for the row of the key. */               \
-    static ::tables::TableDictionary GetDictionary(const TableKey& key);            \
-    /* Loads the table when it is not loaded yet, and does nothing else. */         \
-    static void SaveToFile(const std::string& path);                                \
-                                                                                    \
-  private:                                                                          \
-    using Name##Reader = ::tables::TableReader<Name>;                               \
-                                                                                    \
+#define SNOUT_TABLE(Name, KeyType, COLUMNS)                                          \
+  public:                                                                            \
+    using TableKey = KeyType;                                                        \
+    COLUMNS(SNOUT_TABLE_FIELD)                                                       \
+    static constexpr std::string_view kClassName = #Name;                            \
+    static constexpr auto Columns() {                                                \
+        using Self = Name;                                                           \
+        return std::tuple{COLUMNS(SNOUT_TABLE_COLUMN)};                              \
+    }                                                                                \
+    /* The shared row of the key (the override layer asked first), or null after */  \
+    /* the missing-key log. */                                                       \
+    static std::shared_ptr<const Name> GetData(const TableKey& id);                  \
+    /* A new list of every key in blob order. */                                     \
+    static std::vector<TableKey> GetKeys();                                          \
+    /* The keys whose row passes pred(const Name&), in blob order. */                \
+    template <typename Pred>                                                         \
+    static std::vector<TableKey> Where(const Pred& pred) {                           \
+        std::vector<TableKey> out;                                                   \
+        for (const TableKey& key : GetKeys()) {                                      \
+            std::shared_ptr<const Name> row = GetData(key);                          \
+            if (row && pred(*row)) out.push_back(key);                               \
+        }                                                                            \
+        return out;                                                                  \
+    }                                                                                \
+    /* The first key in blob order whose row passes pred; nothing when none does. */ \
+    template <typename Pred>                                                         \
+    static std::optional<TableKey> FirstWhere(const Pred& pred) {                    \
+        for (const TableKey& key : GetKeys()) {                                      \
+            std::shared_ptr<const Name> row = GetData(key);                          \
+            if (row && pred(*row)) return key;                                       \
+        }                                                                            \
+        return std::nullopt;                                                         \
+    }                                                                                \
+    static int GetNum();                                                             \
+    /* Field name to the text of the cell, for the row of the key. */                \
+    static ::tables::TableDictionary GetDictionary(const TableKey& key);             \
+    /* Loads the table when it is not loaded yet, and does nothing else. */          \
+    static void SaveToFile(const std::string& path);                                 \
+                                                                                     \
+  private:                                                                           \
+    using Name##Reader = ::tables::TableReader<Name>;                                \
+                                                                                     \
   public:

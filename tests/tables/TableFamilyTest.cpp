@@ -55,6 +55,26 @@ TEST_F(TableTest, KeysComeInBlobOrderAsNewLists) {
     EXPECT_FALSE(OverrideLayerExists()) << "GetKeys and GetNum do not touch the override layer";
 }
 
+TEST_F(TableTest, RowFiltersGiveTheMatchingKeysInBlobOrder) {
+    WriteEmptyOverrides();
+    WriteBlob<ItemsData>({Item(5, "五", 3), Item(1, "一", 1), Item(3, "三", 3), Item(2, "二", 2)});
+    const auto levelThree = [](const ItemsData& r) { return r.Level.Value() == 3; };
+    const auto none = [](const ItemsData& r) { return r.Level.Value() > 9; };
+    EXPECT_EQ(ItemsData::Where(levelThree), (std::vector<int>{5, 3}));
+    EXPECT_EQ(ItemsData::FirstWhere(levelThree), 5);
+    EXPECT_TRUE(ItemsData::Where(none).empty());
+    EXPECT_EQ(ItemsData::FirstWhere(none), std::nullopt);
+}
+
+TEST_F(TableTest, RowFiltersReadTheRowsThroughTheOverrideLayer) {
+    WriteBlob<ModifyExcelData>({Change(1, "ItemsData", 1, "Level", 0, "3")});
+    WriteBlob<ItemsData>({Item(5, "五", 3), Item(1, "一", 1)});
+    ItemsData::GetData(5);
+    KoroFramework::ModifyExcelModule::Instance().SetModifyList({1});
+    EXPECT_EQ(ItemsData::Where([](const ItemsData& r) { return r.Level.Value() == 3; }),
+              (std::vector<int>{5, 1}));
+}
+
 TEST_F(TableTest, LookupSharesTheRowAndLogsAMissingKey) {
     WriteEmptyOverrides();
     WriteBlob<ItemsData>({Item(5, "五", 3), Item(1, "一")});
