@@ -7,13 +7,18 @@ namespace KoroFramework {
 // The sounds the game code plays by name, numbered by their SoundData id.
 enum class Sound : int {
     next = 1,             // the next page of a story or a list of new pigs
+    tap = 3,              // a button that opens a window or a detail
     closeWindow = 5,      // a window closes
     payCoins = 6,         // a payment is made
-    choosePig = 10,       // a piece is put on a pig
+    settingButton = 7,    // a switch or choice in the settings
+    select = 8,           // a tab or an entry of a list is chosen
+    choosePig = 10,       // a piece is put on a pig, a pig is chosen
+    reward = 13,          // a reward or a chosen tab of the top bar
     unlock = 16,          // one line of a reward list
     adventureMusic = 49,  // the adventure map's music
     townMusic = 50,       // the music of the other maps
     endingMusic = 59,     // the opening story's music
+    taskDone = 61,        // a task is completed
 };
 
 // Plays the sound: PLAYSOUND with its SoundData id.

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/ItemsModule.h"
 #include "ui/GeneralIcon.h"
 #include "ui/PanelButtons.h"
@@ -35,7 +36,7 @@ void Bag::Init(engine::Args& args) {
 
 void Bag::OnEnable() {
     PanelButtons::Rebind(closeButton, [this] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
         HideFrame(frameEnum);
     });
 }

@@ -23,8 +23,6 @@ class Bag : public KoroGame::KoroFrame {
     BagType bagType = BagType::all;
     int targetID = 0;
 
-    static constexpr int kCloseSound = 5;
-
     void Init(engine::Args& args) override;
 
     static void RegisterComponent();

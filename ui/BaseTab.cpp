@@ -13,6 +13,7 @@
 #include "framework/GameStateManager.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/BagType.h"
 #include "state/LanguageModule.h"
 #include "state/MyTool.h"
@@ -94,7 +95,7 @@ void BaseTab::BindButtons() {
     auto panel = [](FrameEnum id, auto... args) {
         return [id, args...] {
             if (!InNormalState()) return;
-            PanelButtons::PlaySound(kOpenSound);
+            KoroFramework::PlaySound(KoroFramework::Sound::tap);
             KoroGame::KoroFrame::ShowFrame(id, args...);
         };
     };
@@ -180,7 +181,7 @@ void BaseTab::ShiftButton(int index, float dx) {
 }
 
 void BaseTab::NBButton(int index) {
-    PanelButtons::PlaySound(kSelectSound);
+    KoroFramework::PlaySound(KoroFramework::Sound::reward);
     const int now = nowButtonIndex;
     if (index == now) return;
     BaseButton* to = ButtonAt(index);

@@ -39,8 +39,6 @@ class BaseTab : public KoroGame::KoroFrame {
     // The camera nudge of a swipe: its distance in world units and each half's length.
     static constexpr float kNudge = 0.3f;
     static constexpr double kNudgeTime = 0.3;
-    static constexpr int kOpenSound = 3;
-    static constexpr int kSelectSound = 13;
     static constexpr int kSpaceDiamonds = 100;
 
     // Template fields.

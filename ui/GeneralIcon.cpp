@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 
@@ -18,7 +19,7 @@ void GeneralIcon::Set(int id, int count) {
     if (button) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([id] {
-            PanelButtons::PlaySound(kTapSound);
+            KoroFramework::PlaySound(KoroFramework::Sound::tap);
             KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::UI_ShowItemDetail, id);
         });
     }

@@ -16,8 +16,6 @@ class GeneralIcon : public engine::Component {
 
     int itemID = 0;
 
-    static constexpr int kTapSound = 3;
-
     void Set(int id, int count);
 
     static void RegisterComponent();

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/LanguageModule.h"
 #include "ui/PanelButtons.h"
 
@@ -41,7 +42,7 @@ void GeneralUI::OnEnable() {
     if (!nextButton) return;
     nextButton->onClick.RemoveAllListeners();
     nextButton->onClick.AddListener([this] {
-        PanelButtons::PlaySound(kNextSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::next);
         Show();
     });
 }

@@ -26,8 +26,6 @@ class GeneralUI : public KoroGame::KoroFrame {
     bool isHomeLevelUp = false;
     int indexNow = 0;
 
-    static constexpr int kNextSound = 1;
-
     void Init(engine::Args& args) override;
     void Show();
     void Close();

@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 
@@ -27,13 +28,13 @@ void ItemDetailUI::OnAfterAnimation(KoroGame::FrameAniType kind) {
 void ItemDetailUI::OnEnable() {
     if (!closeButton) return;
     closeButton->onClick.AddListener([this] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
         Close();
     });
 }
 
 void ItemDetailUI::Close() {
-    PanelButtons::PlaySound(kCloseSound);
+    KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
     HideFrame(frameEnum);
 }
 

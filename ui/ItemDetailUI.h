@@ -16,8 +16,6 @@ class ItemDetailUI : public KoroGame::KoroFrame {
     engine::Ref<engine::Text> nameText, messageText;
     engine::Ref<engine::Button> closeButton;
 
-    static constexpr int kCloseSound = 5;
-
     void Init(engine::Args& args) override;
     void OnAfterAnimation(KoroGame::FrameAniType kind) override;
     void Close();

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/LanguageModule.h"
 #include "state/MyTool.h"
 #include "ui/PanelButtons.h"
@@ -18,14 +19,14 @@ void LanguageUI::OnEnable() {
     if (closeButton) {
         closeButton->onClick.RemoveAllListeners();
         closeButton->onClick.AddListener([this] {
-            PanelButtons::PlaySound(kCloseSound);
+            KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
             Close();
         });
     }
 }
 
 void LanguageUI::Choose(int code) {
-    PanelButtons::PlaySound(kChooseSound);
+    KoroFramework::PlaySound(KoroFramework::Sound::settingButton);
     KoroGame::LanguageModule& language = KoroGame::LanguageModule::Instance();
     language.SetLanguageState(code);
     NoticeTool::Broadcast(NoticeEnum::CHANGELANGUAGESTATE);

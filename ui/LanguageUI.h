@@ -17,9 +17,6 @@ class LanguageUI : public KoroGame::KoroFrame {
     std::vector<engine::Ref<engine::Button>> languageButtons;
     engine::Ref<engine::Button> closeButton;
 
-    static constexpr int kChooseSound = 7;
-    static constexpr int kCloseSound = 5;
-
     // The choice of the button at position code.
     void Choose(int code);
     void Close();

@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 
@@ -24,7 +25,7 @@ void LocationTipsUI::Init(engine::Args& args) {
 
 void LocationTipsUI::OnEnable() {
     PanelButtons::Rebind(comfirmButton, [this] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
         HideFrame(frameEnum);
     });
 }

@@ -17,7 +17,6 @@ class LocationTipsUI : public KoroGame::KoroFrame {
     engine::Ref<engine::Button> comfirmButton;
 
     static constexpr int kFirstLevel = 2;
-    static constexpr int kCloseSound = 5;
 
     void Init(engine::Args& args) override;
 

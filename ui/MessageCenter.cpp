@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 
@@ -10,7 +11,7 @@ using KoroFramework::NoticeTool;
 
 void MessageCenter::Init(engine::Args& args) {
     KoroFrame::Init(args);
-    PanelButtons::PlaySound(kOpenSound);
+    KoroFramework::PlaySound(KoroFramework::Sound::tap);
     if (messageText) messageText->SetText(engine::Arg<std::string>(args, 1));
     if (args.size() >= 3 && !args[2].IsNull()) action = engine::Arg<MyTool::Action>(args, 2);
     if (args.size() >= 4) isCoffee = engine::Arg<bool>(args, 3);
@@ -22,7 +23,7 @@ void MessageCenter::OnEnable() {
     PanelButtons::Rebind(comfirmButton, [this] { Confirm(); });
     PanelButtons::Rebind(coffeeButton, [this] { Confirm(); });
     PanelButtons::Rebind(closeButton, [this] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
         Close();
     });
 }

@@ -24,9 +24,6 @@ class MessageCenter : public KoroGame::KoroFrame {
     Action action;
     bool isCoffee = false;
 
-    static constexpr int kOpenSound = 3;
-    static constexpr int kCloseSound = 5;
-
     void Init(engine::Args& args) override;
     void Close();
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "framework/NoticeTool.h"
 
-// The two things every panel does with its buttons: replace a button's click listeners by one
-// (the windows bind theirs each time they become active), and ask for a sound before acting.
+// What every panel does with its buttons: replace a button's click listeners by one (the
+// windows bind theirs each time they become active).
 namespace PanelButtons {
 
 // Replaces the button's click listeners by fn; nothing for a missing button.
@@ -24,11 +24,6 @@ inline void Rebind(const engine::Ref<engine::GameObject>& object, std::function<
     if (!object) return;
     if (engine::Button* button = object->GetComponent<engine::Button>())
         Rebind(engine::Ref<engine::Button>(button), std::move(fn));
-}
-
-// PLAYSOUND [id].
-inline void PlaySound(int id) {
-    KoroFramework::NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(id)});
 }
 
 }  // namespace PanelButtons

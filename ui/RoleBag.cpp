@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/MyTool.h"
 #include "state/RoleModule.h"
 #include "ui/PanelButtons.h"
@@ -44,7 +45,7 @@ void RoleBag::Init(engine::Args& args) {
 }
 
 void RoleBag::Choose(int roleID) {
-    PanelButtons::PlaySound(kChooseSound);
+    KoroFramework::PlaySound(KoroFramework::Sound::choosePig);
     NoticeTool::Broadcast(NoticeEnum::REMOVEPIGINSCENES_MAX, engine::Args{engine::Box(roleID)});
     KoroGame::RoleModule::Instance().SetWorkingPlace(roleID, workingPlaceID, roleState);
     NoticeTool::Broadcast(NoticeEnum::RESORTWORKINGROLE);
@@ -53,7 +54,7 @@ void RoleBag::Choose(int roleID) {
 
 void RoleBag::OnEnable() {
     PanelButtons::Rebind(closeButton, [this] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
         HideFrame(frameEnum);
     });
 }

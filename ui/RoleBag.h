@@ -25,9 +25,6 @@ class RoleBag : public KoroGame::KoroFrame {
     int workingPlaceID = 0;
     RoleState roleState = RoleState::idle;
 
-    static constexpr int kChooseSound = 10;
-    static constexpr int kCloseSound = 5;
-
     void Init(engine::Args& args) override;
     // The choose button of a row.
     void Choose(int roleID);

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "framework/GameStateManager.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "framework/SoundManager.h"
 #include "ui/PanelButtons.h"
 
@@ -37,12 +38,12 @@ void SettingUI::SetSoundButtonState() {
 
 void SettingUI::OnEnable() {
     auto toggleMusic = [this] {
-        PanelButtons::PlaySound(kSwitchSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::settingButton);
         if (SoundManager* sound = SoundManager::instance.Get()) sound->ChangeMusicState();
         SetMusicButtonState();
     };
     auto toggleSound = [this] {
-        PanelButtons::PlaySound(kSwitchSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::settingButton);
         if (SoundManager* sound = SoundManager::instance.Get()) sound->ChangeSoundState();
         SetSoundButtonState();
     };
@@ -51,7 +52,7 @@ void SettingUI::OnEnable() {
     for (const auto& button : soundButtons)
         PanelButtons::Rebind(button, toggleSound);
     PanelButtons::Rebind(LanguageButton, [] {
-        PanelButtons::PlaySound(kOpenSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::tap);
         ShowFrame(FrameData::FrameEnum::UI_Language);
     });
     PanelButtons::Rebind(qqButton, [] {
@@ -63,7 +64,7 @@ void SettingUI::OnEnable() {
             engine::Log::Warning("SettingUI: no way to join the players' group is registered");
     });
     PanelButtons::Rebind(closeButton, [this] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
         Close();
     });
 }

@@ -23,10 +23,6 @@ class SettingUI : public KoroGame::KoroFrame {
     engine::Ref<engine::Button> qqButton;
     engine::Ref<engine::Button> closeButton;
 
-    static constexpr int kSwitchSound = 7;
-    static constexpr int kOpenSound = 3;
-    static constexpr int kCloseSound = 5;
-
     // Joins the players' group; set by the platform services.
     static inline std::function<void()> joinGroup;
 

@@ -8,6 +8,7 @@
 #include "framework/DataTools.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/TaskModule.h"
 #include "ui/PanelButtons.h"
 #include "ui/TaskBox.h"
@@ -29,7 +30,7 @@ void TaskBag::OnEnable() {
                                NoticeCall(this, &TaskBag::DailyTaskCompleted));
     auto tab = [](auto show) {
         return [show] {
-            PanelButtons::PlaySound(kTabSound);
+            KoroFramework::PlaySound(KoroFramework::Sound::select);
             show();
         };
     };
@@ -75,7 +76,7 @@ void TaskBag::ShowTab(int tab, const std::vector<int>& ids) {
 }
 
 void TaskBag::Close() {
-    PanelButtons::PlaySound(kCloseSound);
+    KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
     HideFrame(frameEnum);
     NoticeTool::Broadcast(NoticeEnum::CHECKTU);
 }

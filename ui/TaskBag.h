@@ -26,9 +26,6 @@ class TaskBag : public KoroGame::KoroFrame {
 
     std::vector<engine::Ref<engine::GameObject>> taskBoxes;
 
-    static constexpr int kTabSound = 8;
-    static constexpr int kCloseSound = 5;
-
     void Init(engine::Args& args) override;
     void ShowTask1();
     void ShowTask2();

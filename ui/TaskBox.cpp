@@ -5,6 +5,7 @@
 #include "engine/NumberText.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/LanguageModule.h"
 #include "state/MyTool.h"
 #include "state/TaskModule.h"
@@ -71,7 +72,7 @@ void TaskBox::Set(int id) {
     if (taskDetailButton) {
         taskDetailButton->onClick.RemoveAllListeners();
         taskDetailButton->onClick.AddListener([id] {
-            PanelButtons::PlaySound(kDetailSound);
+            KoroFramework::PlaySound(KoroFramework::Sound::tap);
             KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::UI_TaskDetail, id);
         });
     }

@@ -32,8 +32,6 @@ class TaskBox : public engine::Component {
 
     int taskID = 0;
 
-    static constexpr int kDetailSound = 3;
-
     void Set(int id);
     // The claim of the complete button.
     void Complete();

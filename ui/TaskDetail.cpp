@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/MyTool.h"
 #include "ui/PanelButtons.h"
 #include "ui/TaskBox.h"
@@ -25,7 +26,7 @@ void TaskDetail::Init(engine::Args& args) {
 
 void TaskDetail::OnEnable() {
     PanelButtons::Rebind(closeButton, [this] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
         HideFrame(frameEnum);
     });
 }

@@ -20,8 +20,6 @@ class TaskDetail : public KoroGame::KoroFrame {
 
     int taskID = 0;
 
-    static constexpr int kCloseSound = 5;
-
     void Init(engine::Args& args) override;
 
     static void RegisterComponent();

@@ -10,6 +10,7 @@
 #include "framework/GameStateManager.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/ItemsModule.h"
 #include "state/LanguageModule.h"
 #include "state/LogicModule.h"
@@ -129,7 +130,7 @@ void TopFence::BindButtons() {
     auto open = [](FrameEnum window) {
         return [window] {
             if (!InNormalState()) return;
-            PanelButtons::PlaySound(kOpenSound);
+            KoroFramework::PlaySound(KoroFramework::Sound::tap);
             KoroGame::KoroFrame::ShowFrame(window);
         };
     };
@@ -182,7 +183,7 @@ void TopFence::CheckTu() {
     SetShown(tuPanel, true);
     if (tuText) tuText->SetText(text);
     if (tasks.HaveCompletedTask_TU()) {
-        if (!Shown(tuCompletedSign)) PanelButtons::PlaySound(kTuCompletedSound);
+        if (!Shown(tuCompletedSign)) KoroFramework::PlaySound(KoroFramework::Sound::taskDone);
         SetShown(tuCompletedSign, true);
     } else {
         SetShown(tuCompletedSign, false);

@@ -38,8 +38,6 @@ class TopFence : public KoroGame::KoroFrame {
     static constexpr int kHalfMinuteLast = 69;
     // How much lower the reminders sit while the tutorial task panel shows.
     static constexpr float kTuPanelDrop = 120;
-    static constexpr int kOpenSound = 3;
-    static constexpr int kTuCompletedSound = 61;
 
     // Template fields.
     engine::Ref<engine::Text> coinText, woodText, stoneText, diamondText;
