@@ -13,10 +13,13 @@
 #include "world/GetItemsLog.h"
 #include "world/MapCameraDrag.h"
 #include "world/MapCameraPinch.h"
+#include "world/Pig.h"
+#include "world/PigDialog.h"
 #include "world/PositionZ.h"
 #include "world/SomeText.h"
 #include "world/SpriteSlider.h"
 #include "world/TradeMap.h"
+#include "world/Visitor.h"
 #include "world/WaterBird.h"
 
 void RegisterWorldComponents() {
@@ -38,4 +41,7 @@ void RegisterWorldComponents() {
     GetItemsLog::RegisterComponent();
     Dialog::RegisterComponent();
     SomeText::RegisterComponent();
+    Pig::RegisterComponent();
+    PigDialog::RegisterComponent();
+    Visitor::RegisterComponent();
 }
