@@ -39,6 +39,7 @@ const char* const kWrongDirection = "不应出现的情况";
 // The draws of the zoo work and of a swim (kept out of the routines: coroutines hold no
 // static locals).
 const char* const kZooWork[] = {"FeedAnimal", "Clap", "CleanAnimal"};
+const char* const kFeedFish[] = {"FeedFish", "Music1", "Music2"};
 const char* const kSwims[] = {"Swim1", "Swim2", "Swim3"};
 
 bool MapShown(Scene scene) {
@@ -68,18 +69,20 @@ engine::Vec3 PointArg(const engine::Args& args, std::size_t index) {
     return engine::Arg<engine::Vec3>(args, index);
 }
 
+// What a plot work routine checks at the plot before it works.
+enum class Check { None, NextTimeAbove9, TimesAbove0, NextTimeDone, TimerExists, Animals };
+
 }  // namespace
 
 // What differs between the plot work routines; the four steps are DoPlotWork.
 struct Pig::PlotWork {
-    enum class Check { None, NextTimeAbove9, TimesAbove0, NextTimeDone, TimerExists, Animals };
     bool idleUp = true;
     bool closeHarvestButton = false;
     Check check = Check::None;
     void (Pig::*mark)() = nullptr;
-    std::string animation;
+    std::string animation = {};
     bool resetDir = false;
-    std::string_view sound;  // repeating sound name, empty for none
+    std::string_view sound = {};  // repeating sound name, empty for none
     int soundID = 0;
     Scene soundScene = Scene::none;
     bool finishSpeak = false;
@@ -521,21 +524,21 @@ engine::Routine Pig::DoPlotWork(PlotWork w) {
     auto& timers = KoroGame::TimerModule::Instance();
     bool ok = true;
     switch (w.check) {
-        case PlotWork::Check::None:
+        case Check::None:
             break;
-        case PlotWork::Check::NextTimeAbove9:
+        case Check::NextTimeAbove9:
             ok = timers.HaveKey(targetID) && timers.GetNextTime(targetID) > 9;
             break;
-        case PlotWork::Check::TimesAbove0:
+        case Check::TimesAbove0:
             ok = timers.HaveKey(targetID) && timers.GetTimes(targetID) > 0;
             break;
-        case PlotWork::Check::NextTimeDone:
+        case Check::NextTimeDone:
             ok = timers.HaveKey(targetID) && timers.GetNextTime(targetID) <= 0;
             break;
-        case PlotWork::Check::TimerExists:
+        case Check::TimerExists:
             ok = timers.HaveKey(targetID);
             break;
-        case PlotWork::Check::Animals:
+        case Check::Animals:
             ok = !KoroGame::AnimalModule::Instance().FindAnimals(targetID).empty();
             break;
     }
@@ -561,113 +564,92 @@ engine::Routine Pig::DoPlotWork(PlotWork w) {
 }
 
 engine::Routine Pig::Watering_Farm() {
-    PlotWork w;
-    w.check = PlotWork::Check::NextTimeAbove9;
-    w.animation = "Watering";
-    w.report = NoticeEnum::LISTENFEED;
-    co_await DoPlotWork(w);
+    PlotWork w{.check = Check::NextTimeAbove9, .animation = "Watering", .report = NoticeEnum::LISTENFEED};
+    co_await DoPlotWork(std::move(w));
 }
 
 engine::Routine Pig::Harvest_Farm() {
-    PlotWork w;
-    w.closeHarvestButton = true;
-    w.check = PlotWork::Check::TimesAbove0;
-    w.mark = &Pig::MoodMark;
-    w.animation = "Harvest_Farm";
-    w.sound = "Sound_HarvestCrop";
-    w.soundID = kSoundHarvestCrop;
-    w.soundScene = Scene::planting;
-    w.finishSpeak = true;
-    w.report = NoticeEnum::LISTENHARVEST;
-    co_await DoPlotWork(w);
+    PlotWork w{.closeHarvestButton = true,
+               .check = Check::TimesAbove0,
+               .mark = &Pig::MoodMark,
+               .animation = "Harvest_Farm",
+               .sound = "Sound_HarvestCrop",
+               .soundID = kSoundHarvestCrop,
+               .soundScene = Scene::planting,
+               .finishSpeak = true,
+               .report = NoticeEnum::LISTENHARVEST};
+    co_await DoPlotWork(std::move(w));
 }
 
 engine::Routine Pig::Harvest_Fish() {
-    PlotWork w;
-    w.idleUp = false;
-    w.closeHarvestButton = true;
-    w.check = PlotWork::Check::NextTimeDone;
-    w.mark = &Pig::MoodMark;
-    w.animation = "Harvest_Fish";
-    w.sound = "Sound_HarvestFish";
-    w.soundID = kSoundHarvestFish;
-    w.soundScene = Scene::fishFarming;
-    w.finishSpeak = true;
-    w.report = NoticeEnum::LISTENHARVEST;
-    co_await DoPlotWork(w);
+    PlotWork w{.idleUp = false,
+               .closeHarvestButton = true,
+               .check = Check::NextTimeDone,
+               .mark = &Pig::MoodMark,
+               .animation = "Harvest_Fish",
+               .sound = "Sound_HarvestFish",
+               .soundID = kSoundHarvestFish,
+               .soundScene = Scene::fishFarming,
+               .finishSpeak = true,
+               .report = NoticeEnum::LISTENHARVEST};
+    co_await DoPlotWork(std::move(w));
 }
 
 engine::Routine Pig::FeedFish() {
-    PlotWork w;
-    w.idleUp = false;
-    w.check = PlotWork::Check::NextTimeAbove9;
-    switch (engine::Random::Range(0, 3)) {
-        case 0:
-            w.animation = "FeedFish";
-            w.mark = &Pig::MoodMark;
-            break;
-        case 1:
-            w.animation = "Music1";
-            w.mark = &Pig::SingMark;
-            break;
-        default:
-            w.animation = "Music2";
-            w.mark = &Pig::SingMark;
-    }
-    w.report = NoticeEnum::LISTENFEED;
-    co_await DoPlotWork(w);
+    // 0: feeding with the mood mark; 1 and 2: music with the sing mark.
+    const int draw = engine::Random::Range(0, 3);
+    PlotWork w{.idleUp = false,
+               .check = Check::NextTimeAbove9,
+               .mark = draw == 0 ? &Pig::MoodMark : &Pig::SingMark,
+               .animation = kFeedFish[draw],
+               .report = NoticeEnum::LISTENFEED};
+    co_await DoPlotWork(std::move(w));
 }
 
 engine::Routine Pig::RunLand_Farm() {
-    PlotWork w;
-    w.check = PlotWork::Check::TimerExists;
-    w.mark = &Pig::MoodMark;
-    w.animation = "Seed";
-    w.resetDir = true;
-    w.report = NoticeEnum::LISTENRUN;
-    co_await DoPlotWork(w);
+    PlotWork w{.check = Check::TimerExists,
+               .mark = &Pig::MoodMark,
+               .animation = "Seed",
+               .resetDir = true,
+               .report = NoticeEnum::LISTENRUN};
+    co_await DoPlotWork(std::move(w));
 }
 
 engine::Routine Pig::RunLand_Fish() {
-    PlotWork w;
-    w.idleUp = false;
-    w.check = PlotWork::Check::TimerExists;
-    w.mark = &Pig::MoodMark;
-    w.animation = "PutFish";
-    w.onceSound = kSoundPutFish;
-    w.soundScene = Scene::fishFarming;
-    w.report = NoticeEnum::LISTENRUN;
-    co_await DoPlotWork(w);
+    PlotWork w{.idleUp = false,
+               .check = Check::TimerExists,
+               .mark = &Pig::MoodMark,
+               .animation = "PutFish",
+               .soundScene = Scene::fishFarming,
+               .onceSound = kSoundPutFish,
+               .report = NoticeEnum::LISTENRUN};
+    co_await DoPlotWork(std::move(w));
 }
 
 engine::Routine Pig::Harvest_Fertilizer() {
-    PlotWork w;
-    w.mark = &Pig::MoodMark;
-    w.animation = "Harvest_Farm";
-    w.report = NoticeEnum::LISTENHARVEST;
-    co_await DoPlotWork(w);
+    PlotWork w{.mark = &Pig::MoodMark, .animation = "Harvest_Farm", .report = NoticeEnum::LISTENHARVEST};
+    co_await DoPlotWork(std::move(w));
 }
 
 engine::Routine Pig::Reached_Zoo() {
-    PlotWork w;
-    w.check = PlotWork::Check::Animals;
-    w.mark = &Pig::MoodMark;
-    w.animation = kZooWork[engine::Random::Range(0, 3)];
-    w.reports = false;
-    co_await DoPlotWork(w);
+    PlotWork w{.check = Check::Animals,
+               .mark = &Pig::MoodMark,
+               .animation = kZooWork[engine::Random::Range(0, 3)],
+               .reports = false};
+    co_await DoPlotWork(std::move(w));
 }
 
 engine::Routine Pig::Recorded() {
     // The side faces the target: up when it lies higher than the body.
     const float bodyY = body ? body->transform().Position().y : transform().Position().y;
     dir = target.y > bodyY ? Dire::Up : Dire::Down;
-    PlotWork w;
-    w.idleUp = dir == Dire::Up;
-    w.check = PlotWork::Check::NextTimeAbove9;
-    w.mark = &Pig::IdeaMark;
-    w.animation = w.idleUp ? "WriteUp" : "WriteDown";
-    w.report = NoticeEnum::LISTENFEED;
-    co_await DoPlotWork(w);
+    const bool up = dir == Dire::Up;
+    PlotWork w{.idleUp = up,
+               .check = Check::NextTimeAbove9,
+               .mark = &Pig::IdeaMark,
+               .animation = up ? "WriteUp" : "WriteDown",
+               .report = NoticeEnum::LISTENFEED};
+    co_await DoPlotWork(std::move(w));
 }
 
 engine::Routine Pig::Leisure(std::vector<std::string> steps) {
