@@ -125,7 +125,7 @@ def pig_template():
             {"type": "NavMover", "speed": 0.25},
             {"type": "PositionZ"},
             {"type": "Pig", "anim": {"ref": "Body"}, "markAnim": {"ref": "Mark"}, "body": {"ref": "Body"},
-             "pigDetailButton": {"ref": "UI/Detail"}, "pigDialog": {"ref": "UI/Dialog"},
+             "pigDetailButton": {"ref": "UI/Name"}, "pigDialog": {"ref": "UI/Dialog"},
              "roleNameText": {"ref": "UI/Name"}, "canRunType": CAN_RUN},
         ],
         "children": [
@@ -141,18 +141,19 @@ def pig_template():
                 {"type": "RectTransform", "sizeDelta": [60, 60]},
                 {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 1}],
              "children": [
-                 {"name": "Detail", "components": [rect((42, 44), (0, 20)),
-                                                   {"type": "Image", "color": "#ffffff00"}, {"type": "Button"}]},
-                 {"name": "Name", "components": [rect((120, 18), (0, -6)),
-                                                 {"type": "Text", "fontSize": 12, "alignment": "MiddleCenter",
-                                                  "color": "#5a3a2aff"}]},
+                 # The name under the feet; its rectangle reaches up over the body, so that a tap on
+                 # the pig lands on it.
+                 {"name": "Name", "components": [rect((64, 58), (0, 14)),
+                                                 {"type": "Text", "fontSize": 12, "alignment": "LowerCenter",
+                                                  "color": "#5a3a2aff"},
+                                                 {"type": "Button"}]},
                  {"name": "Dialog", "components": [
-                     {"type": "RectTransform", "sizeDelta": [96, 40], "anchoredPosition": [0, 78]},
+                     {"type": "RectTransform", "sizeDelta": [104, 30], "anchoredPosition": [0, 74]},
                      {"type": "Image", "sprite": "role/bubble"},
-                     {"type": "PigDialog", "dialogText": {"ref": "UI/Dialog/Text"}, "lineCharCount": 8,
+                     {"type": "PigDialog", "dialogText": {"ref": "UI/Dialog/Text"}, "lineCharCount": 10,
                       "lifeTime": 2}],
                   "children": [{"name": "Text", "components": [
-                      rect((88, 32), (0, 2)),
+                      rect((96, 14), (0, 3)),
                       {"type": "Text", "fontSize": 10, "alignment": "MiddleCenter", "color": "#5a3a2aff"}]}]},
              ]},
         ],

@@ -129,7 +129,8 @@ engine::Ref<Pig> Pig::Instantiate(engine::Vec3 at, engine::GameObject* parent) {
 }
 
 engine::NavMover* Pig::Mover() {
-    return gameObject().GetComponent<engine::NavMover>();
+    if (!mover_) mover_ = engine::Ref<engine::NavMover>(gameObject().GetComponent<engine::NavMover>());
+    return mover_.Get();
 }
 
 void Pig::Awake() {

@@ -194,6 +194,7 @@ class Pig : public engine::Component {
     engine::NavMover* Mover();
 
     NavArrival arrival_;
+    engine::Ref<engine::NavMover> mover_;  // the object's, looked up once
     bool hasTarget_ = false;
     engine::RoutineId work_;
     engine::Ref<PigDialog> dialog_;

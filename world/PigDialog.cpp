@@ -1,30 +1,48 @@
 #include "world/PigDialog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-// Fits the object's rectangle to its content when it has a size fitter; its height after.
-float FitObject(engine::GameObject& object) {
-    if (auto* fitter = object.GetComponent<engine::ContentSizeFitter>()) fitter->Fit();
-    const auto* rect = object.GetComponent<engine::RectTransform>();
-    return rect ? rect->Size().y : 0;
+engine::RectTransform* RectOf(engine::GameObject& object) {
+    return object.GetComponent<engine::RectTransform>();
 }
 
 }  // namespace
 
 void PigDialog::Awake() {
-    posDefault = transform().LocalPosition();
-    if (dialogText) textHeightDefault = FitObject(dialogText->gameObject());
-    heightDefault = FitObject(gameObject());
+    if (engine::RectTransform* rect = RectOf(gameObject())) {
+        const engine::Vec2 p = rect->AnchoredPosition();
+        posDefault = {p.x, p.y, 0};
+        heightDefault = rect->Size().y;
+    } else {
+        posDefault = transform().LocalPosition();
+    }
+    if (dialogText)
+        if (engine::RectTransform* rect = RectOf(dialogText->gameObject()))
+            textHeightDefault = rect->Size().y;
+    margin_ = std::max(0.0f, heightDefault - textHeightDefault);
     measured_ = true;
+}
+
+float PigDialog::Fit() {
+    engine::RectTransform* bubble = RectOf(gameObject());
+    if (!dialogText || !bubble) return heightDefault;
+    // The text as tall as its lines, the bubble as tall as the text with the margin it was made
+    // with, never below its made height.
+    const float textHeight = std::max(textHeightDefault, dialogText->PreferredSize().y);
+    if (engine::RectTransform* rect = RectOf(dialogText->gameObject()))
+        rect->SetSizeDelta({rect->SizeDelta().x, textHeight});
+    const float height = textHeight + margin_;
+    bubble->SetSizeDelta({bubble->SizeDelta().x, height});
+    return height;
 }
 
 std::string PigDialog::BreakLines(const std::string& speak, int lineCharCount) {
@@ -47,14 +65,13 @@ std::string PigDialog::BreakLines(const std::string& speak, int lineCharCount) {
 void PigDialog::SetSpeak(const std::string& speak) {
     CancelInvoke("Close");
     if (!measured_) Awake();
-    if (dialogText) {
-        dialogText->text = BreakLines(speak, lineCharCount);
-        FitObject(dialogText->gameObject());
-    }
-    const float height = FitObject(gameObject());
-    engine::Vec3 p = posDefault;
-    p.y += (height - heightDefault) * 0.5f / 100;
-    transform().SetLocalPosition(p);
+    if (dialogText) dialogText->text = BreakLines(speak, lineCharCount);
+    // Raised by half its growth, so that it grows upwards.
+    const float raise = (Fit() - heightDefault) * 0.5f;
+    if (engine::RectTransform* rect = RectOf(gameObject()))
+        rect->SetAnchoredPosition({posDefault.x, posDefault.y + raise});
+    else
+        transform().SetLocalPosition({posDefault.x, posDefault.y + raise / 100, posDefault.z});
     Invoke(
         "Close", [this] { Close(); }, lifeTime);
 }

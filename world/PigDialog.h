@@ -12,12 +12,13 @@ class Text;
 // The speech bubble over a pig. SetSpeak breaks the text into lines of lineCharCount
 // characters (a break never ends the text), fits text and bubble to it, raises the bubble by
 // half its growth so that it grows upwards, and closes it lifeTime seconds later; a new text
-// replaces the shown one and its lifeTime starts again.
+// replaces the shown one and its lifeTime starts again. Positions and heights are those of the
+// bubble's RectTransform (canvas units, 100 to a world unit on the pig's canvas).
 class PigDialog : public engine::Component {
   public:
     // Template fields.
     engine::Ref<engine::Text> dialogText;
-    int lineCharCount = 8;
+    int lineCharCount = 10;
     float lifeTime = 2;
 
     // Measured once when the bubble is created.
@@ -39,7 +40,8 @@ class PigDialog : public engine::Component {
     void Awake() override;
 
   private:
-    // Fits the text, then the bubble, to their contents; returns the bubble's height.
+    // Fits the text to its lines, then the bubble to the text; returns the bubble's height.
     float Fit();
     bool measured_ = false;
+    float margin_ = 0;  // the bubble's height beyond its text's, as made
 };

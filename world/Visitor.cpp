@@ -17,12 +17,17 @@ engine::Ref<Visitor> Visitor::Instantiate(engine::Vec3 at, engine::GameObject* p
     return WalkerObject::Instantiate<Visitor>(kTemplate, at, parent);
 }
 
+engine::NavMover* Visitor::Mover() {
+    if (!mover_) mover_ = engine::Ref<engine::NavMover>(gameObject().GetComponent<engine::NavMover>());
+    return mover_.Get();
+}
+
 void Visitor::Start() {
     dir = Dire::Null;
     reached = false;
     WalkerObject::NudgeBody(body.Get(), kBodyOffset);
     speedStart = engine::Random::Range(0.18f, 0.3f);
-    if (auto* mover = gameObject().GetComponent<engine::NavMover>()) mover->SetSpeed(speedStart);
+    if (auto* mover = Mover()) mover->SetSpeed(speedStart);
 }
 
 void Visitor::SetTarget(int newVisitorID, engine::Vec3 t, VisitorType newType, int indexNow) {
@@ -31,7 +36,7 @@ void Visitor::SetTarget(int newVisitorID, engine::Vec3 t, VisitorType newType, i
     target = t;
     type = newType;
     hasTarget_ = true;
-    if (auto* mover = gameObject().GetComponent<engine::NavMover>())
+    if (auto* mover = Mover())
         arrival_.SetDestination(*mover, t.XY());
     else
         engine::Log::Error("Visitor " + gameObject().Path() + " has no NavMover; it cannot walk");
@@ -70,7 +75,7 @@ void Visitor::Right() {
 }
 
 void Visitor::Update() {
-    auto* mover = gameObject().GetComponent<engine::NavMover>();
+    auto* mover = Mover();
     if (!mover) return;
     const Dire d = Pig::DirectionOf(mover->Direction());
     if (d != Dire::Null) Walk(d);

@@ -68,6 +68,9 @@ class Visitor : public engine::Component {
     void PlayState(const std::string& suffix);
     engine::Routine Arrive();
 
+    engine::NavMover* Mover();
+
     NavArrival arrival_;
+    engine::Ref<engine::NavMover> mover_;  // the object's, looked up once
     bool hasTarget_ = false;
 };

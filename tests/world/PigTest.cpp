@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -353,6 +354,20 @@ TEST_F(PigTest, ASecondBubbleStaysForAFullLifeTime) {
     EXPECT_TRUE(pig->pigDialog->ActiveSelf());
     StepSeconds(dialog->lifeTime * 0.2);
     EXPECT_FALSE(pig->pigDialog->ActiveSelf());
+}
+
+TEST_F(PigTest, ABubbleOfMoreLinesGrowsUpwardsByHalfItsGrowth) {
+    Ref<Pig> pig = MakePig();
+    pig->pigDialog->SetActive(true);
+    PigDialog* dialog = pig->pigDialog->GetComponent<PigDialog>();
+    auto* rect = pig->pigDialog->GetComponent<engine::RectTransform>();
+    dialog->SetSpeak("one");
+    EXPECT_FLOAT_EQ(rect->Size().y, dialog->heightDefault) << "one line keeps the made height";
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, dialog->posDefault.y);
+    dialog->SetSpeak(std::string(3 * dialog->lineCharCount, 'a'));
+    const float growth = rect->Size().y - dialog->heightDefault;
+    EXPECT_GT(growth, 0);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, dialog->posDefault.y + growth / 2);
 }
 
 TEST_F(PigTest, AMissingAnimationRowIsLoggedAndWaitedOutWithTheDefaultTime) {
