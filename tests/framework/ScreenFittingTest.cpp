@@ -212,11 +212,14 @@ TEST(ShippedCanvases, EachCarriesItsScreenFit) {
             const engine::Json& object = *stack.back();
             stack.pop_back();
             std::vector<std::string> types;
+            bool worldSpace = false;  // a canvas over map objects fits nothing to the screen
             if (object.contains("components"))
-                for (const auto& c : object["components"])
+                for (const auto& c : object["components"]) {
                     types.push_back(c.value("type", ""));
+                    if (types.back() == "Canvas") worldSpace = c.value("renderMode", "") == "WorldSpace";
+                }
             auto has = [&](const char* t) { return std::find(types.begin(), types.end(), t) != types.end(); };
-            if (has("Canvas")) {
+            if (has("Canvas") && !worldSpace) {
                 ++canvases;
                 for (const char* needed : {"CanvasScaler", "TabletDetector", "KoroCanvusSettings"})
                     EXPECT_TRUE(has(needed))
