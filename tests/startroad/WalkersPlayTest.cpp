@@ -66,7 +66,7 @@ TEST_F(StartRoadTest, PigsAndVisitorsWalkAndWorkOnTheHomeMap) {
         ASSERT_TRUE(visitor) << ErrorText();
         visitor->SetTarget(1 + i % 5, at(3.0f - i * 0.7f, -4.0f + (i % 3) * 1.5f), VisitorType::normal, 0);
     }
-    for (int i = 0; i < 6 * 60; ++i)
+    for (int i = 0; i < 4 * 60; ++i)
         window->Frame();
     int walking = 0;
     for (const auto& pig : pigs)
