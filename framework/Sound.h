@@ -15,6 +15,12 @@ enum class Sound : int {
     choosePig = 10,       // a piece is put on a pig, a pig is chosen
     reward = 13,          // a reward or a chosen tab of the top bar
     unlock = 16,          // one line of a reward list
+    putWood = 23,         // a pig puts its wood down at the warehouse
+    cutTree = 26,         // a pig cuts a tree (repeating)
+    putFish = 31,         // a pig puts fry into a pond
+    harvestCrop = 32,     // a pig harvests a crop (repeating)
+    harvestFish = 33,     // a pig harvests fish (repeating)
+    digMine = 35,         // a pig digs ore (repeating)
     adventureMusic = 49,  // the adventure map's music
     townMusic = 50,       // the music of the other maps
     endingMusic = 59,     // the opening story's music

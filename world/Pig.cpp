@@ -1,6 +1,7 @@
 #include "world/Pig.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/ComponentRegistry.h"
@@ -82,11 +83,11 @@ struct Pig::PlotWork {
     void (Pig::*mark)() = nullptr;
     std::string animation = {};
     bool resetDir = false;
-    std::string_view sound = {};  // repeating sound name, empty for none
-    int soundID = 0;
+    std::string_view sound = {};  // name of the repeating sound, empty for none
+    KoroFramework::Sound soundID = {};
     Scene soundScene = Scene::none;
     bool finishSpeak = false;
-    int onceSound = 0;  // played once after the mark, on soundScene
+    std::optional<KoroFramework::Sound> onceSound = {};  // played once after the mark, on soundScene
     NoticeEnum report = NoticeEnum::LISTENFEED;
     bool reports = true;
 };
@@ -496,14 +497,14 @@ void Pig::Report(NoticeEnum notice) {
     NoticeTool::Broadcast(notice, engine::Args{targetID});
 }
 
-void Pig::StartSound(std::string_view name, int soundID, int scene, double delay, double period) {
-    const Scene map = static_cast<Scene>(scene);
+void Pig::StartSound(std::string_view name, KoroFramework::Sound sound, Scene scene, double delay,
+                     double period) {
     InvokeRepeating(
-        std::string(name),
-        [soundID, map] {
-            if (MapShown(map)) NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{soundID});
-        },
-        delay, period);
+        std::string(name), [sound, scene] { PlaySoundOn(sound, scene); }, delay, period);
+}
+
+void Pig::PlaySoundOn(KoroFramework::Sound sound, Scene scene) {
+    if (MapShown(scene)) KoroFramework::PlaySound(sound);
 }
 
 void Pig::StopSounds() {
@@ -551,9 +552,8 @@ engine::Routine Pig::DoPlotWork(PlotWork w) {
         if (w.mark) (this->*w.mark)();
         PlayAnimation(w.animation);
         if (w.resetDir) dir = Dire::Null;
-        if (!w.sound.empty()) StartSound(w.sound, w.soundID, static_cast<int>(w.soundScene), kPause, 1);
-        if (w.onceSound && MapShown(w.soundScene))
-            NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{w.onceSound});
+        if (!w.sound.empty()) StartSound(w.sound, w.soundID, w.soundScene, kPause, 1);
+        if (w.onceSound) PlaySoundOn(*w.onceSound, w.soundScene);
         if (w.finishSpeak) PigSpeak(SpeakType::finshWork);
         co_await engine::WaitSeconds{PlayTime()};
         if (!w.sound.empty()) CancelInvoke(w.sound);
@@ -575,7 +575,7 @@ engine::Routine Pig::Harvest_Farm() {
                .mark = &Pig::MoodMark,
                .animation = "Harvest_Farm",
                .sound = "Sound_HarvestCrop",
-               .soundID = kSoundHarvestCrop,
+               .soundID = KoroFramework::Sound::harvestCrop,
                .soundScene = Scene::planting,
                .finishSpeak = true,
                .report = NoticeEnum::LISTENHARVEST};
@@ -589,7 +589,7 @@ engine::Routine Pig::Harvest_Fish() {
                .mark = &Pig::MoodMark,
                .animation = "Harvest_Fish",
                .sound = "Sound_HarvestFish",
-               .soundID = kSoundHarvestFish,
+               .soundID = KoroFramework::Sound::harvestFish,
                .soundScene = Scene::fishFarming,
                .finishSpeak = true,
                .report = NoticeEnum::LISTENHARVEST};
@@ -622,7 +622,7 @@ engine::Routine Pig::RunLand_Fish() {
                .mark = &Pig::MoodMark,
                .animation = "PutFish",
                .soundScene = Scene::fishFarming,
-               .onceSound = kSoundPutFish,
+               .onceSound = KoroFramework::Sound::putFish,
                .report = NoticeEnum::LISTENRUN};
     co_await DoPlotWork(std::move(w));
 }
@@ -720,7 +720,7 @@ engine::Routine Pig::Lumbering(bool right) {
     NoticeTool::RegisterNotice(NoticeEnum::LUMBERINGBACK, NoticeCall(this, &Pig::LumberingBack));
     MoodMark();
     PlayAnimation("LumberingCut" + side);
-    StartSound("Sound_Lumbering", kSoundCutTree, static_cast<int>(Scene::lumbering), 0.65, 1.3);
+    StartSound("Sound_Lumbering", KoroFramework::Sound::cutTree, Scene::lumbering, 0.65, 1.3);
     Report(NoticeEnum::SHAKETREE);
     dir = Dire::Null;
     if (!right) co_return;
@@ -751,7 +751,7 @@ engine::Routine Pig::Reached_LumberingBack() {
     dir = Dire::Null;
     co_await engine::WaitSeconds{0.2};
     PlayAnimation("LumberingPutWood");
-    if (MapShown(Scene::lumbering)) NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{kSoundPutWood});
+    PlaySoundOn(KoroFramework::Sound::putWood, Scene::lumbering);
     co_await engine::WaitSeconds{PlayTime()};
     co_await engine::WaitSeconds{0.3};
     SetTarget(roleID, target, lumberingHome, RequestRoleType::onlyGO);
@@ -764,7 +764,7 @@ engine::Routine Pig::Mining(bool up) {
     co_await engine::WaitSeconds{kPause};
     MoodMark();
     PlayAnimation(up ? "MiningUp" : "MiningDown");
-    StartSound("Sound_Mining", kSoundDigMine, static_cast<int>(Scene::mining), 0.5, 1);
+    StartSound("Sound_Mining", KoroFramework::Sound::digMine, Scene::mining, 0.5, 1);
     NoticeTool::RegisterNotice(NoticeEnum::GOTOMINECAR, NoticeCall(this, &Pig::GoToMineCar));
     dir = Dire::Null;
     co_await engine::WaitSeconds{PlayTime()};

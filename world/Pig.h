@@ -11,7 +11,9 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "framework/NoticeEnum.h"
+#include "framework/Sound.h"
 #include "state/SpeakModule.h"
+#include "world/GameScenesManager.h"
 #include "world/NavArrival.h"
 #include "world/RequestRoleType.h"
 
@@ -155,9 +157,6 @@ class Pig : public engine::Component {
 
     // Seconds a routine waits for an animation that has no PigAnimationData row.
     static constexpr float kDefaultPlayTime = 1.0f;
-    // The sound ids of the work and the map on which they are heard.
-    static constexpr int kSoundPutWood = 23, kSoundCutTree = 26, kSoundDigMine = 35;
-    static constexpr int kSoundPutFish = 31, kSoundHarvestCrop = 32, kSoundHarvestFish = 33;
 
     // The walking direction for the mover's direction of travel: vertical first, components
     // within (-0.02, 0.02) choose nothing (Null).
@@ -188,7 +187,11 @@ class Pig : public engine::Component {
     void Leave();  // GoHome, or GoHome_Forced once removed
     void Report(NoticeEnum notice);
     void Fire(engine::Animator* animator, const std::string& trigger);
-    void StartSound(std::string_view name, int soundID, int scene, double delay, double period);
+    // A repeating sound under `name`, heard only while the map `scene` is the current one.
+    void StartSound(std::string_view name, KoroFramework::Sound sound, GameScenesManager::Scene scene,
+                    double delay, double period);
+    // The sound, now, when the map `scene` is the current one.
+    static void PlaySoundOn(KoroFramework::Sound sound, GameScenesManager::Scene scene);
     void StopSounds();
     void Removed(engine::Args& args, bool max);
     engine::NavMover* Mover();

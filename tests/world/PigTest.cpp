@@ -21,6 +21,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/ui/Button.h"
 #include "framework/NoticeTool.h"
+#include "framework/Sound.h"
 #include "state/AnimalModule.h"
 #include "state/TimerModule.h"
 #include "state/WalkingRoleModule.h"
@@ -47,7 +48,7 @@ using Scene = GameScenesManager::Scene;
 constexpr int kRole = 4001;
 constexpr int kPlot = 101;
 
-struct Heard {
+struct Caught {
     NoticeEnum id;
     std::vector<int> ints;  // the int arguments
     double at;              // game time
@@ -77,7 +78,7 @@ class PigTest : public snout::test::GameTest {
               NoticeEnum::CUTTREE, NoticeEnum::STOPSHAKETREE, NoticeEnum::DIGMINE, NoticeEnum::PUTMINE,
               NoticeEnum::TRADEOUT, NoticeEnum::TRADEIN, NoticeEnum::TRADEEND, NoticeEnum::FRAME_ADD})
             NoticeTool::RegisterNotice(id, NoticeCall::Bind(this, [this](NoticeEnum n, engine::Args& a) {
-                                           Heard h{n, {}, engine::Time::TimeSinceStart()};
+                                           Caught h{n, {}, engine::Time::TimeSinceStart()};
                                            for (const engine::Box& b : a)
                                                if (const int* v = b.TryGet<int>()) h.ints.push_back(*v);
                                            heard_.push_back(h);
@@ -108,9 +109,9 @@ class PigTest : public snout::test::GameTest {
         }
         return done();
     }
-    std::vector<Heard> HeardOf(NoticeEnum id) const {
-        std::vector<Heard> out;
-        for (const Heard& h : heard_)
+    std::vector<Caught> HeardOf(NoticeEnum id) const {
+        std::vector<Caught> out;
+        for (const Caught& h : heard_)
             if (h.id == id) out.push_back(h);
         return out;
     }
@@ -123,7 +124,7 @@ class PigTest : public snout::test::GameTest {
     }
 
     GameScenesManager* manager_ = nullptr;
-    std::vector<Heard> heard_;
+    std::vector<Caught> heard_;
 };
 
 TEST_F(PigTest, AWateringPigWorksAtAPlotWithTimeLeftReportsAndVanishesAtHome) {
@@ -223,8 +224,8 @@ TEST_F(PigTest, AFarmHarvestClosesTheButtonOnAnyMapAndSoundsOnlyOnTheFarmMap) {
     manager_->sceneNow = Scene::planting;
     ASSERT_TRUE(StepUntil([&] { return !HeardOf(NoticeEnum::LISTENHARVEST).empty(); }, 2));
     std::vector<double> sounds;
-    for (const Heard& h : HeardOf(NoticeEnum::PLAYSOUND)) {
-        EXPECT_EQ(h.ints, std::vector<int>{Pig::kSoundHarvestCrop});
+    for (const Caught& h : HeardOf(NoticeEnum::PLAYSOUND)) {
+        EXPECT_EQ(h.ints, std::vector<int>{static_cast<int>(KoroFramework::Sound::harvestCrop)});
         sounds.push_back(h.at - from);
     }
     ASSERT_EQ(sounds.size(), 2u);
@@ -408,7 +409,8 @@ TEST_F(PigTest, LumberingPigsCutUntilCalledBackThenCarryTheWoodAndGoHome) {
     EXPECT_EQ(HeardOf(NoticeEnum::PLAYSOUND).size(), sounds) << "the cutting sound stopped";
     EXPECT_EQ(BodyState(*right), "LumberingUp");
     ASSERT_TRUE(StepUntil([&] { return right->type == R::onlyGO; }, 40));
-    EXPECT_EQ(HeardOf(NoticeEnum::PLAYSOUND).back().ints, std::vector<int>{Pig::kSoundPutWood});
+    EXPECT_EQ(HeardOf(NoticeEnum::PLAYSOUND).back().ints,
+              std::vector<int>{static_cast<int>(KoroFramework::Sound::putWood)});
     EXPECT_FALSE(WalkingRoleModule::Instance().IsWalking(kRole));
     ASSERT_TRUE(StepUntil([&] { return !right; }, 40));
     EXPECT_EQ(ErrorText(), "");
