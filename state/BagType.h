@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 // The kind of list the item bag shows (its page), numbered as declared. The bag is opened with
 // one of these and, where the page needs one, a target id (a plot, slot, building or pig id).
@@ -46,3 +47,53 @@ enum class BagType : std::int32_t {
     animalAnd504 = 39,
     all = 40,
 };
+
+inline constexpr int kBagTypeCount = 41;
+
+// The member's name ("seed", "weapon_Tool", ...): the bag's title key and the name templates
+// use. Empty for a value outside the enum.
+constexpr std::string_view BagTypeName(BagType type) {
+    constexpr std::string_view names[kBagTypeCount] = {"seed",
+                                                       "crop",
+                                                       "freshwaterFry",
+                                                       "saltwaterFry",
+                                                       "fish",
+                                                       "fishing",
+                                                       "ore",
+                                                       "wood",
+                                                       "animal",
+                                                       "fertilizerMonster",
+                                                       "seedTechnology_Make",
+                                                       "seedTechnology",
+                                                       "fryTechnology_Make",
+                                                       "fryTechnology",
+                                                       "removeFertilizerMonster",
+                                                       "fertilizer",
+                                                       "fertilizerFodder",
+                                                       "treeSeed",
+                                                       "adventureExplore",
+                                                       "weaponDrawing",
+                                                       "food",
+                                                       "weapon",
+                                                       "weapon_Weapon",
+                                                       "weapon_Shield",
+                                                       "weapon_Tool",
+                                                       "allSeed",
+                                                       "allFry",
+                                                       "other",
+                                                       "book",
+                                                       "fodder",
+                                                       "fodder_Make",
+                                                       "fertilizer_Make",
+                                                       "decoration11",
+                                                       "decoration12",
+                                                       "decoration21",
+                                                       "decoration22",
+                                                       "coffee",
+                                                       "woodAndOre",
+                                                       "decoration",
+                                                       "animalAnd504",
+                                                       "all"};
+    const auto i = static_cast<std::int32_t>(type);
+    return i >= 0 && i < kBagTypeCount ? names[i] : std::string_view();
+}

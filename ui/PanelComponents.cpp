@@ -3,12 +3,17 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/AgeTipsUI.h"
 #include "ui/Bag.h"
+#include "ui/BagBox.h"
+#include "ui/BagMessage.h"
 #include "ui/BaseButton.h"
 #include "ui/BaseTab.h"
+#include "ui/ClassPigUI.h"
 #include "ui/FoodDetailUI.h"
 #include "ui/GeneralIcon.h"
 #include "ui/GeneralUI.h"
+#include "ui/GetCoffeeUI.h"
 #include "ui/GetPigUI.h"
+#include "ui/HandBookUI.h"
 #include "ui/HealthyGameUI.h"
 #include "ui/ItemDetailUI.h"
 #include "ui/KingGiftBox.h"
@@ -23,6 +28,9 @@
 #include "ui/Remind.h"
 #include "ui/RewardBag.h"
 #include "ui/RoleBag.h"
+#include "ui/RoleBox.h"
+#include "ui/RoleDetail.h"
+#include "ui/RolePanel.h"
 #include "ui/SettingUI.h"
 #include "ui/Story.h"
 #include "ui/TaskBag.h"
@@ -49,6 +57,19 @@ void RegisterPanelComponents() {
     RewardBag::RegisterComponent();
     GetPigUI::RegisterComponent();
     Bag::RegisterComponent();
+    BagBox::RegisterComponent();
+    BagMessage::RegisterComponent();
+    ClassPigUI::RegisterComponent();
+    GetCoffeeUI::RegisterComponent();
+    HandBookBox::RegisterComponent();
+    HandBookMessage::RegisterComponent();
+    HandBookUI::RegisterComponent();
+    PageDot::RegisterComponent();
+    PageDots::RegisterComponent();
+    RoleBox::RegisterComponent();
+    RoleDetail::RegisterComponent();
+    RolePanel::RegisterComponent();
+    RolePanelWithMessage::RegisterComponent();
     BaseButton::RegisterComponent();
     BaseTab::RegisterComponent();
     FoodDetailUI::RegisterComponent();

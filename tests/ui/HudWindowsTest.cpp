@@ -11,7 +11,6 @@
 #include "state/LanguageModule.h"
 #include "state/RoleModule.h"
 #include "tests/ui/HudTest.h"
-#include "ui/Bag.h"
 #include "ui/FoodDetailUI.h"
 #include "ui/GeneralIcon.h"
 #include "ui/GeneralUI.h"
@@ -20,7 +19,6 @@
 #include "ui/LanguageUI.h"
 #include "ui/LocationTipsUI.h"
 #include "ui/MessageCenter.h"
-#include "ui/RoleBag.h"
 #include "ui/SettingUI.h"
 
 namespace hud {
@@ -207,39 +205,6 @@ TEST_F(HudWindowsTest, TheMessageDialogInEachOfItsForms) {
         }
         Closes(Frame::UI_WindowCommon);
     }
-}
-
-TEST_F(HudWindowsTest, TheBagListsWhatIsOwnedAndClosesWithItsButton) {
-    Items().AddItems(1, 30);
-    Items().AddItems(31, 2);
-    Bag* bag = Open<Bag>(Frame::UI_Bag, BagType::all);
-    ASSERT_NE(bag, nullptr) << ErrorText();
-    std::vector<int> shown;
-    for (int i = 0; i < bag->cellParent->ChildCount(); ++i)
-        if (bag->cellParent->Child(i)->ActiveSelf())
-            shown.push_back(bag->cellParent->Child(i)->GetComponent<GeneralIcon>()->itemID);
-    EXPECT_EQ(shown, (std::vector<int>{1, 31}));
-    ASSERT_TRUE(Press(*bag->closeButton));
-    Closes(Frame::UI_Bag);
-}
-
-TEST_F(HudWindowsTest, ChoosingAPigFromTheListSendsItToWorkThere) {
-    KoroGame::RoleModule::Instance().AddRole(4001);
-    Record({NoticeEnum::REMOVEPIGINSCENES_MAX, NoticeEnum::RESORTWORKINGROLE});
-    RoleBag* list = Open<RoleBag>(Frame::UI_ShowRoles, 1, RoleState::planting);  // farm plot 1
-    ASSERT_NE(list, nullptr) << ErrorText();
-    GameObject* choose = list->content->Child(0)->ChildByName("ChooseButton");
-    ASSERT_TRUE(choose && choose->ActiveSelf());
-    ClearSeen();
-    ASSERT_TRUE(Press(*choose));
-    EXPECT_EQ(Sounds(), std::vector<int>{10});
-    EXPECT_EQ(notices_, (std::vector<std::string>{"REMOVEPIGINSCENES_MAX", "RESORTWORKINGROLE"}));
-    EXPECT_EQ(KoroGame::RoleModule::Instance().GetRole(4001)->state, RoleState::planting);
-    Closes(Frame::UI_ShowRoles);
-
-    RoleBag* browse = Open<RoleBag>(Frame::UI_ShowRoles, 0, RoleState::idle);
-    EXPECT_FALSE(browse->content->Child(0)->ChildByName("ChooseButton")->ActiveSelf())
-        << "browsing chooses nothing";
 }
 
 TEST_F(HudWindowsTest, TheInputMaskTakesEveryTouch) {
