@@ -25,6 +25,7 @@ YELLOW = [1.0, 0.831, 0.361, 1]
 RED = [0.941, 0.404, 0.353, 1]
 BLUE = [0.424, 0.714, 0.941, 1]
 DIM = [0, 0, 0, 0.55]
+SIGNS = {"‹", "›", "+", "-"}
 
 
 def rect(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=None):
@@ -64,8 +65,8 @@ def text(value="", size=36, align="MiddleCenter", color=TEXT, local=False, rich=
 
 
 def label(name, size, pos, value="", font=36, align="MiddleCenter", anchor=(0.5, 0.5), local=False,
-          color=TEXT, active=True):
-    return obj(name, [rect(size, pos, anchor), text(value, font, align, color, local)], active=active)
+          color=TEXT, active=True, rich=False):
+    return obj(name, [rect(size, pos, anchor), text(value, font, align, color, local, rich)], active=active)
 
 
 def picture(name, size, pos=(0, 0), sprite=None, anchor=(0.5, 0.5), active=True):
@@ -78,8 +79,9 @@ def button(name, size, pos, color, caption=None, icon=None, anchor=(0.5, 0.5), f
     if icon:
         children.append(picture("Icon", [min(size) * 0.64] * 2, sprite=icon))
     if caption is not None:
-        children.append(label("Label", [size[0] - 12, size[1] - 8], (0, 0), caption, font, local=True,
-                              color=caption_color))
+        # signs are drawn as they are; words are text keys
+        children.append(label("Label", [size[0] - 12, size[1] - 8], (0, 0), caption, font,
+                              local=caption not in SIGNS, color=caption_color))
     return obj(name, [rect(size, pos, anchor), image(color), {"type": "Button"}], children, active=active)
 
 
@@ -365,6 +367,32 @@ def get_coffee():
     return {"objects": [root]}
 
 
+def role_panel():
+    """The card of one work place, for the building and land panels to place."""
+    pig = obj("Pig", [rect((300, 440))], [
+        picture("Pic", (150, 150), (0, 130)),
+        label("Name", (280, 44), (0, 30), "", 32),
+        obj("Attributes", [rect((280, 100), (0, -40))],
+            sum(([label("Key%d" % i, (70, 30), (-105 + 70 * i, 20), k, 20, local=True, color=[0.45, 0.33, 0.25, 1]),
+                  label(["Str", "Int", "Dil", "Luc"][i], (70, 40), (-105 + 70 * i, -16), "", 28)]
+                 for i, k in enumerate(ATTRIBUTES)), [])),
+        label("Message", (280, 60), (0, -112), "", 20, rich=True),
+        stamina_bar("PP", (200, 28), (-30, -165)),
+        button("Coffee", (64, 64), (115, -165), BLUE, icon="UIImages/hud/coffee"),
+        button("Remove", (64, 64), (115, 185), RED, icon="UIImages/hud/close")])
+    pig["children"][4]["children"].append(label("Text", (200, 28), (0, 0), "", 20))
+    card = obj("RolePanel", [rect((300, 440)), image(FRAME),
+                             {"type": "RolePanel", "nameText": ref("./Pig/Name"), "strText": ref("./Pig/Attributes/Str"),
+                              "intText": ref("./Pig/Attributes/Int"), "dilText": ref("./Pig/Attributes/Dil"),
+                              "lucText": ref("./Pig/Attributes/Luc"), "roleMessageText": ref("./Pig/Message"),
+                              "addButton": ref("./Add"), "rolePanel": ref("./Pig"), "removeButton": ref("./Pig/Remove"),
+                              "rolePic": ref("./Pig/Pic"), "ppSlider": ref("./Pig/PP"), "ppText": ref("./Pig/PP/Text"),
+                              "ppRecoverButton": ref("./Pig/Coffee")}],
+               [obj("Inner", [rect((288, 428)), image(CREAM, raycast=False)]),
+                button("Add", (160, 160), (0, 0), GREEN, caption="+", font=96), pig])
+    return {"objects": [card]}
+
+
 # ---- the handbook --------------------------------------------------------------------------------
 
 HANDBOOK_TABS = ["crop", "allSeed", "fish", "allFry", "wood", "ore", "weapon", "animal", "food", "book",
@@ -417,6 +445,7 @@ TEMPLATES = {
     "ui/bag/PageSign": page_sign,
     "ui/UI_ShowRoles": role_bag,
     "ui/roles/RoleBox": role_box,
+    "ui/roles/RolePanel": role_panel,
     "ui/UI_ShowRolesDetail": role_detail,
     "ui/UI_ClassPig": class_pig,
     "ui/UI_GetCoffee": get_coffee,
