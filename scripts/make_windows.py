@@ -117,8 +117,9 @@ BAG_TABS = ["crop", "allSeed", "fish", "allFry", "woodAndOre", "fertilizerFodder
 
 def bag_cell(i, component):
     col, row = i % PAGE_COLS, i // PAGE_COLS
-    pos = (col * CELL + (CELL - CELL_SIZE) / 2, -(row * CELL + (CELL - CELL_SIZE) / 2))
-    return obj("Cell%d" % i, [rect((CELL_SIZE, CELL_SIZE), pos, (0, 1)), image([0.7, 0.7, 0.7, 1]),
+    # pivot at the centre, so that the cell's position is where the select frame goes
+    pos = (col * CELL + CELL / 2, -(row * CELL + CELL / 2))
+    return obj("Cell%d" % i, [rect((CELL_SIZE, CELL_SIZE), pos, (0, 1), (0.5, 0.5)), image([0.7, 0.7, 0.7, 1]),
                               {"type": "Button"}, component],
                [obj("Inner", [rect((CELL_SIZE - 14, CELL_SIZE - 14)), image(CREAM, raycast=False)]),
                 picture("Picture", (116, 116), (0, 8)),
@@ -167,7 +168,7 @@ def bag():
         tabs.append(obj("Tab%d" % j, [rect((tab_w, 96), (x, 0)), image(SAND),
                                       {"type": "Toggle", "isOn": False, "graphic": ref("./On")}],
                         [obj("On", [rect((tab_w, 96)), image(YELLOW, raycast=False)]),
-                         label("Label", (tab_w - 6, 90), (0, 0), kind, 26, local=True)]))
+                         label("Label", (tab_w - 6, 90), (0, 0), kind, 24, local=True)]))
     empty = [obj("EmptyCover", [rect((520, 300), (0, 60)), image(SAND, raycast=False)],
                  [label("Text", (500, 120), (0, 0), "空空如也", 44, local=True)], active=False)]
     area = paged_area("Boxes", (0, 170), empty + [
@@ -184,28 +185,31 @@ def bag():
     ])
     # the price line sits on the sell button
     sell["children"][-1]["children"] = [label("Price", (290, 90), (0, 0), "", 36)]
-    panel = framed("Bg", (960, 1560), (0, 0), children=[])
-    frame_children = panel["children"]
-    frame_children += [
+    # The background stands alone (its inner cream stretches with it), so that the single-kind
+    # layout can shorten it and move the cells up without moving what lies on it.
+    inner = obj("Inner", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                           "sizeDelta": [-24, -24], "anchoredPosition": [0, 0]}, image(CREAM, raycast=False)])
+    bg = obj("Bg", [rect((960, 1560)), image(FRAME)], [inner])
+    root_children = [
+        bg,
         obj("Title", [rect((520, 110), (0, 830)), image(FRAME)],
             [label("Text", (500, 100), (0, 0), "背包", 56, local=True, color=WHITE)]),
         obj("Tabs", [rect((940, 100), (0, 680))], [obj("Strip", [rect((940, 100))], tabs)]),
-        area, sell]
-    root_children = [panel, close_button((0, -800))]
+        area, sell, close_button((0, -800))]
     bag_component = {
-        "type": "Bag", "closeButton": ref("CloseButton"), "bagTitle": ref("Bg/Title/Text"),
-        "bagPage": "ui/bag/BagPage", "bagPagePos": [ref("Bg/Boxes/PagePos/Left"), ref("Bg/Boxes/PagePos/Centre"),
-                                                     ref("Bg/Boxes/PagePos/Right")],
-        "pageSignParent": ref("Bg/Boxes/PageSigns"), "pageSign": "ui/bag/PageSign",
-        "messagePanel": ref("Bg/Boxes/Message"), "selectSign": ref("Bg/Boxes/Select"),
-        "comfirmButton": ref("Bg/Boxes/Confirm"), "bagTypes": BAG_TABS, "allBagTabs": ref("Bg/Tabs"),
-        "bagSelectPanel": ref("Bg/Tabs/Strip"), "sellPanel": ref("Bg/Sell"),
-        "sellButton": ref("Bg/Sell/SellButton"), "addCountButton": ref("Bg/Sell/Add"),
-        "reduceCountButton": ref("Bg/Sell/Reduce"), "maxCountButton": ref("Bg/Sell/Max"),
-        "minCountButton": ref("Bg/Sell/Min"), "countNowText": ref("Bg/Sell/Count"),
-        "priceText": ref("Bg/Sell/SellButton/Price"), "boxesPanel": ref("Bg/Boxes"), "bg": ref("Bg"),
-        "emptyCover": [ref("Bg/Boxes/EmptyCover")], "pageLeftButton": ref("Bg/Boxes/PageLeft"),
-        "pageRightButton": ref("Bg/Boxes/PageRight")}
+        "type": "Bag", "closeButton": ref("CloseButton"), "bagTitle": ref("Title/Text"),
+        "bagPage": "ui/bag/BagPage", "bagPagePos": [ref("Boxes/PagePos/Left"), ref("Boxes/PagePos/Centre"),
+                                                     ref("Boxes/PagePos/Right")],
+        "pageSignParent": ref("Boxes/PageSigns"), "pageSign": "ui/bag/PageSign",
+        "messagePanel": ref("Boxes/Message"), "selectSign": ref("Boxes/Select"),
+        "comfirmButton": ref("Boxes/Confirm"), "bagTypes": BAG_TABS, "allBagTabs": ref("Tabs"),
+        "bagSelectPanel": ref("Tabs/Strip"), "sellPanel": ref("Sell"),
+        "sellButton": ref("Sell/SellButton"), "addCountButton": ref("Sell/Add"),
+        "reduceCountButton": ref("Sell/Reduce"), "maxCountButton": ref("Sell/Max"),
+        "minCountButton": ref("Sell/Min"), "countNowText": ref("Sell/Count"),
+        "priceText": ref("Sell/SellButton/Price"), "boxesPanel": ref("Boxes"), "bg": ref("Bg"),
+        "emptyCover": [ref("Boxes/EmptyCover")], "pageLeftButton": ref("Boxes/PageLeft"),
+        "pageRightButton": ref("Boxes/PageRight")}
     root = obj("UI_Bag", [{"type": "RectTransform", "stretch": True}, image(DIM), bag_component], root_children)
     return {"objects": [root]}
 
@@ -411,7 +415,7 @@ def hand_book():
                         [obj("On", [rect((tab_w, 80)), image(YELLOW, raycast=False)]),
                          label("Label", (tab_w - 8, 74), (0, 0), kind, 26, local=True)]))
     cook = button("Cook", (160, 70), (330, -60), GREEN, caption="详情", font=28)
-    area = paged_area("Boxes", (0, 120), [
+    area = paged_area("Boxes", (0, 90), [
         message_strip("Message", {"type": "HandBookMessage", "pic": ref("./Pic"), "nameText": ref("./Name"),
                                   "valueText": ref("./Value"), "messageText": ref("./Message"),
                                   "cookDetailButton": ref("./Cook")}, (0, -610), [cook])])

@@ -10,7 +10,10 @@
 #include "engine/OrderedDict.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "framework/DataTools.h"
+#include "state/BagType.h"
+#include "state/ItemsModule.h"
 #include "state/MyTool.h"
+#include "state/RoleModule.h"
 #include "state/SlotSeri.h"
 #include "tests/startroad/StartRoadFixture.h"
 #include "world/GameScenesManager.h"
@@ -82,6 +85,75 @@ TEST_F(HudPlayTest, TheHomeMapWithItsBarsAndTheTaskAndSettingsWindowsAreDrawn) {
     KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Setting);
     shoot("hud-settings");
     ASSERT_TRUE(IsOpen(FrameEnum::UI_Setting));
+}
+
+// As a player: the bag button of the bottom bar opens the bag on its first tab, the wheat there
+// is sold by the maximum button and the sell button, the bag closes, and the pig button opens the
+// pig list; the handbook follows from the statue's window. Offscreen screenshots of the three
+// windows; with SNOUT_SCREENSHOT_DIR set they are kept there.
+TEST_F(HudPlayTest, TheBagSellsWheatAndThePigListAndHandbookOpen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::SdlPresenter::Options options;
+    options.offscreen = true;
+    options.fixed_step = 1.0 / 60;
+    options.sound = false;
+    auto window = std::make_unique<engine::SdlPresenter>(engine(), options);
+    StartPlaying();
+    auto& items = KoroGame::ItemsModule::Instance();
+    items.AddItems(31, 12);  // wheat, 10 coins each
+    items.AddItems(37, 3);
+    KoroGame::RoleModule::Instance().AddRole(4002);
+    KoroGame::RoleModule::Instance().AddRole(4003);
+    KoroGame::RoleModule::Instance().SetWorkingPlace(4003, 1, RoleState::planting);
+    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
+    auto shoot = [&](const std::string& name) {
+        for (int i = 0; i < 30; ++i)
+            window->Frame();
+        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
+        ASSERT_TRUE(window->SaveScreenshot(file));
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+    };
+    const std::string bar = "Canvas/Frames/layer01/BaseTab/All/";
+    ASSERT_TRUE(PressButton(bar + "BagButton"));
+    StepFrames(30);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_Bag)) << ErrorText();
+    const std::string bag = "Canvas/Frames/layer03/UI_Bag/";
+    ASSERT_TRUE(PressButton(bag + "Boxes/PagePos/Centre/BagPage/Cell1"));  // the wheat, after the fruit
+    shoot("bag");
+    const int coins = items.GetItemsCount(1);
+    ASSERT_TRUE(PressButton(bag + "Sell/Max"));
+    ASSERT_TRUE(PressButton(bag + "Sell/SellButton"));
+    EXPECT_EQ(items.GetItemsCount(1), coins + 120);
+    EXPECT_EQ(items.GetItemsCount(31), 0);
+    StepFrames(30);
+    KoroGame::KoroFrame::HideFrame(FrameEnum::UI_RewardBag);
+    StepFrames(30);
+    ASSERT_TRUE(PressButton(bag + "CloseButton"));
+    StepFrames(30);
+    EXPECT_FALSE(IsOpen(FrameEnum::UI_Bag));
+
+    ASSERT_TRUE(PressButton(bar + "RoleButton"));
+    StepFrames(30);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_ShowRoles)) << ErrorText();
+    shoot("pig-list");
+    ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_ShowRoles/Bg/Scroll/Content/RoleBox/Detail"));
+    StepFrames(30);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_ShowRolesDetail)) << ErrorText();
+    shoot("pig-detail");
+    ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_ShowRolesDetail/CloseButton"));
+    StepFrames(30);
+    ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_ShowRoles/CloseButton"));
+    StepFrames(30);
+    EXPECT_FALSE(IsOpen(FrameEnum::UI_ShowRoles));
+
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_HandBook);
+    StepFrames(30);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_HandBook)) << ErrorText();
+    shoot("handbook");
+    KoroGame::KoroFrame::HideFrame(FrameEnum::UI_HandBook);
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Bag, BagType::fertilizer, 3);
+    shoot("bag-fertilizer");
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_Bag));
 }
 
 }  // namespace
