@@ -30,7 +30,7 @@
 #include "ui/RoleBag.h"
 #include "ui/RoleBox.h"
 #include "ui/RoleDetail.h"
-#include "ui/RolePanel.h"
+#include "lands/RolePanel.h"
 #include "ui/SettingUI.h"
 #include "ui/Story.h"
 #include "ui/TaskBag.h"

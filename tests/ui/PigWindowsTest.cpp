@@ -17,7 +17,7 @@
 #include "ui/RoleBag.h"
 #include "ui/RoleBox.h"
 #include "ui/RoleDetail.h"
-#include "ui/RolePanel.h"
+#include "lands/RolePanel.h"
 
 namespace hud {
 namespace {

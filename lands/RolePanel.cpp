@@ -1,5 +1,7 @@
-#include "ui/RolePanel.h"
+#include "lands/RolePanel.h"
 
+#include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
@@ -11,7 +13,6 @@
 #include "state/LanguageModule.h"
 #include "state/MyTool.h"
 #include "state/RoleModule.h"
-#include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
@@ -74,6 +75,24 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+void PlaySound(int id) {
+    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(id)});
+}
+
+// Replaces the listeners of the button on the object by fn.
+template <typename T>
+void Bind(const engine::Ref<T>& object, std::function<void()> fn) {
+    if (!object) return;
+    engine::Button* button = nullptr;
+    if constexpr (std::is_same_v<T, engine::Button>)
+        button = object.Get();
+    else
+        button = object->template GetComponent<engine::Button>();
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(fn));
+}
+
 }  // namespace
 
 std::string RolePanel::BonusLine(RoleState job, float a0, float a1, float r0, float r1) {
@@ -89,15 +108,15 @@ std::string RolePanel::BonusLine(RoleState job, float a0, float a1, float r0, fl
 
 void RolePanel::OnEnable() {
     NoticeTool::RegisterNotice(NoticeEnum::UPDATEPP, NoticeCall(this, &RolePanel::UpdatePPNotice));
-    PanelButtons::Rebind(addButton, [this] {
-        PanelButtons::PlaySound(kAddSound);
+    Bind(addButton, [this] {
+        PlaySound(kAddSound);
         KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_ShowRoles, workingPlaceID, roleState);
     });
-    PanelButtons::Rebind(ppRecoverButton, [this] {
-        PanelButtons::PlaySound(kPigSound);
+    Bind(ppRecoverButton, [this] {
+        PlaySound(kPigSound);
         KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Bag, BagType::coffee, roleID);
     });
-    PanelButtons::Rebind(removeButton, [this] { Remove(); });
+    Bind(removeButton, [this] { Remove(); });
 }
 
 void RolePanel::OnDisable() {
@@ -158,7 +177,7 @@ void RolePanel::CantRemove() {
 }
 
 void RolePanel::Remove() {
-    PanelButtons::PlaySound(kPigSound);
+    PlaySound(kPigSound);
     const int pig = roleID;
     KoroGame::RoleModule::Instance().FreeRole(pig);
     NoticeTool::Broadcast(NoticeEnum::RESORTWORKINGROLE);
