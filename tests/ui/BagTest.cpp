@@ -130,22 +130,30 @@ TEST_F(BagTest, CountsShowUpTo999AndFreeThingsSayFree) {
     EXPECT_EQ(Cell(*bag, 0).countText->text, Tr("免费"));
 }
 
-TEST_F(BagTest, ConfirmRunsTheChoiceClosesAndThenOpensTheSeedBagOfThePlot) {
-    for (const auto& [plot, seeds] : {std::pair{12, BagType::seed}, std::pair{13, BagType::treeSeed}}) {
+TEST_F(BagTest, ConfirmRunsTheChoiceClosesAndThenOpensTheSeedOrFryBagOfThePlace) {
+    const struct {
+        BagType kind;
+        int target;
+        const char* notice;
+        BagType next;
+    } cases[] = {{BagType::fertilizer, 12, "APPLYFERTILIZER", BagType::seed},
+                 {BagType::fertilizer, 13, "APPLYFERTILIZER", BagType::treeSeed},
+                 {BagType::fodder, 24, "APPLYFODDER", BagType::freshwaterFry},
+                 {BagType::fodder, 25, "APPLYFODDER", BagType::saltwaterFry}};
+    for (const auto& c : cases) {
         notices_.clear();
-        ClearSeen();
-        Bag* bag = Open<Bag>(Frame::UI_Bag, BagType::fertilizer, plot);
+        Bag* bag = Open<Bag>(Frame::UI_Bag, c.kind, c.target);
         ASSERT_NE(bag, nullptr) << ErrorText();
         EXPECT_FALSE(bag->allBagTabs->ActiveSelf());
         ClearSeen();
         ASSERT_TRUE(Press(*bag->comfirmButton));
         EXPECT_EQ(Sounds(), std::vector<int>{10});
-        EXPECT_EQ(notices_, std::vector<std::string>{"APPLYFERTILIZER"});
-        ASSERT_EQ(WindowsOf(Frame::UI_Bag).size(), 1u) << "plot " << plot;
-        EXPECT_EQ(engine::Arg<BagType>(WindowsOf(Frame::UI_Bag)[0].args, 1), seeds);
-        EXPECT_EQ(engine::Arg<int>(WindowsOf(Frame::UI_Bag)[0].args, 2), plot);
+        EXPECT_EQ(notices_, std::vector<std::string>{c.notice});
+        ASSERT_EQ(WindowsOf(Frame::UI_Bag).size(), 1u) << c.target;
+        EXPECT_EQ(engine::Arg<BagType>(WindowsOf(Frame::UI_Bag)[0].args, 1), c.next) << c.target;
+        EXPECT_EQ(engine::Arg<int>(WindowsOf(Frame::UI_Bag)[0].args, 2), c.target);
         StepFrames(2);
-        EXPECT_EQ(Window<Bag>(Frame::UI_Bag)->bagType, seeds) << "only the seed bag stays";
+        EXPECT_EQ(Window<Bag>(Frame::UI_Bag)->bagType, c.next) << "only the next bag stays";
         KoroGame::KoroFrame::HideFrame(Frame::UI_Bag);
         StepFrames(2);
     }
@@ -153,6 +161,26 @@ TEST_F(BagTest, ConfirmRunsTheChoiceClosesAndThenOpensTheSeedBagOfThePlot) {
     Bag* empty = Open<Bag>(Frame::UI_Bag, BagType::seed, 12);
     EXPECT_FALSE(empty->comfirmButton->ActiveSelf());
     EXPECT_TRUE(empty->emptyCover[0]->ActiveSelf());
+}
+
+TEST_F(BagTest, ADrawingAboveTheSmithysLevelIsRefusedUnlessItIsOfLevelSix) {
+    const int smithy = MyTool::GetbuildingID(BuildingData::BuildingEnum::smithy);
+    Record({NoticeEnum::SETWEAPONDRAWING});
+    const struct {
+        int smithyLevel;
+        int drawing;
+        bool taken;
+    } cases[] = {{1, 2006, true}, {2, 2003, false}, {3, 2003, true}};
+    for (const auto& c : cases) {
+        auto& slots = KoroGame::SlotModule::Instance();
+        if (slots.HaveKey(smithy)) slots.RemoveSlot(smithy);
+        slots.AddSlot(smithy, SlotSeri(smithy, c.smithyLevel, SlotType::building));
+        notices_.clear();
+        ClearSeen();
+        BagBox::UsesOf(c.drawing, BagType::weaponDrawing, smithy).first();
+        EXPECT_EQ(notices_.size(), c.taken ? 1u : 0u) << c.drawing << " at " << c.smithyLevel;
+        EXPECT_EQ(Messages().size(), c.taken ? 0u : 1u);
+    }
 }
 
 TEST_F(BagTest, TheAllItemsBagSellsOnlyWhatIsHeldAndRebuildsItsList) {
