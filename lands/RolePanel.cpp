@@ -75,10 +75,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void PlaySound(int id) {
-    NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(id)});
-}
-
 // Replaces the listeners of the button on the object by fn.
 template <typename T>
 void Bind(const engine::Ref<T>& object, std::function<void()> fn) {
@@ -109,11 +105,11 @@ std::string RolePanel::BonusLine(RoleState job, float a0, float a1, float r0, fl
 void RolePanel::OnEnable() {
     NoticeTool::RegisterNotice(NoticeEnum::UPDATEPP, NoticeCall(this, &RolePanel::UpdatePPNotice));
     Bind(addButton, [this] {
-        PlaySound(kAddSound);
+        KoroFramework::PlaySound(kAddSound);
         KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_ShowRoles, workingPlaceID, roleState);
     });
     Bind(ppRecoverButton, [this] {
-        PlaySound(kPigSound);
+        KoroFramework::PlaySound(kPigSound);
         KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Bag, BagType::coffee, roleID);
     });
     Bind(removeButton, [this] { Remove(); });
@@ -177,7 +173,7 @@ void RolePanel::CantRemove() {
 }
 
 void RolePanel::Remove() {
-    PlaySound(kPigSound);
+    KoroFramework::PlaySound(kPigSound);
     const int pig = roleID;
     KoroGame::RoleModule::Instance().FreeRole(pig);
     NoticeTool::Broadcast(NoticeEnum::RESORTWORKINGROLE);

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/NoticeEnum.h"
+#include "framework/Sound.h"
 #include "state/RoleSeri.h"
 
 // The card of one work place in the building and land panels: empty with an add button, or the
@@ -37,8 +38,8 @@ class RolePanel : public engine::Component {
     int roleID = 0;
     RoleState roleState = RoleState::idle;
 
-    static constexpr int kAddSound = 3;
-    static constexpr int kPigSound = 11;
+    static constexpr KoroFramework::Sound kAddSound = KoroFramework::Sound::tap;
+    static constexpr KoroFramework::Sound kPigSound = KoroFramework::Sound::coffee;
 
     void Init(int workingPlaceID, RoleState roleState);
     void Set(int roleID);

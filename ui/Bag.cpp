@@ -229,13 +229,13 @@ void Bag::OnEnable() {
     NoticeTool::RegisterNotice(NoticeEnum::UPDATESELECTSIGN, NoticeCall(this, &Bag::UpdateSelectSign));
     NoticeTool::RegisterNotice(NoticeEnum::UPDATEBAGMESSAGE, NoticeCall(this, &Bag::UpdateBagMessage));
     PanelButtons::Rebind(closeButton, [this] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(kCloseSound);
         NoticeTool::Broadcast(NoticeEnum::CLOSEBAGUI);
     });
     PanelButtons::Rebind(comfirmButton, [this] { Confirm(); });
     auto count = [this](auto change) {
         return [this, change] {
-            PanelButtons::PlaySound(kCountSound);
+            KoroFramework::PlaySound(kCountSound);
             change();
             UpdateSellMessage();
         };
@@ -400,7 +400,7 @@ void Bag::Confirm() {
     if (isMoving || !comfirmAction) return;
     const bool planting = bagType == BagType::seed || bagType == BagType::freshwaterFry ||
                           bagType == BagType::saltwaterFry || bagType == BagType::treeSeed;
-    PanelButtons::PlaySound(planting ? kPlantSound : kConfirmSound);
+    KoroFramework::PlaySound(planting ? kPlantSound : kConfirmSound);
     const MyTool::Action first = comfirmAction;
     const MyTool::Action second = comfirmAction2;
     first();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/NoticeEnum.h"
+#include "framework/Sound.h"
 #include "state/BagType.h"
 #include "state/MyTool.h"
 #include "ui/BagMessage.h"
@@ -48,7 +49,10 @@ class Bag : public PagedFrame {
     int sellItemID = 0, sellPrice = 0, sellCount = 1, sellCount_Max = 0;
 
     static constexpr int kNoTab = 99;
-    static constexpr int kCloseSound = 5, kConfirmSound = 10, kCountSound = 12, kPlantSound = 30;
+    static constexpr KoroFramework::Sound kCloseSound = KoroFramework::Sound::closeWindow,
+                                          kConfirmSound = KoroFramework::Sound::choosePig,
+                                          kCountSound = KoroFramework::Sound::pageTurn,
+                                          kPlantSound = KoroFramework::Sound::sowing;
 
     void Init(engine::Args& args) override;
     void OnAfterAnimation(KoroGame::FrameAniType kind) override;

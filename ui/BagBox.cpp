@@ -208,7 +208,7 @@ void BagBox::Set(int id, BagType kind, int targetID) {
 }
 
 void BagBox::Click(int id, BagType kind, int targetID) {
-    PanelButtons::PlaySound(kClickSound);
+    KoroFramework::PlaySound(kClickSound);
     Send(NoticeEnum::UPDATEBAGMESSAGE, {engine::Box(id), engine::Box(count)});
     Send(NoticeEnum::UPDATESELECTSIGN, {engine::Box(gameObject().transform().Position())});
     Uses uses = UsesOf(id, kind, targetID);

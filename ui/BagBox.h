@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/Sound.h"
 #include "state/BagType.h"
 #include "state/MyTool.h"
 
@@ -49,7 +50,7 @@ class BagBox : public engine::Component {
     int count = 0;
     BagType bagType = BagType::all;
 
-    static constexpr int kClickSound = 14;
+    static constexpr KoroFramework::Sound kClickSound = KoroFramework::Sound::pick;
     static constexpr int kFreeFertilizerID = 19001;
     static constexpr int kFreeFodderID = 19007;
     // The first farm plot that takes tree seeds and the first pond of saltwater fry.

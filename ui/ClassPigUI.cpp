@@ -17,7 +17,7 @@ using KoroFramework::NoticeTool;
 void ClassPigUI::OnEnable() {
     NoticeTool::RegisterNotice(NoticeEnum::CLOSECLASSPIGUI, NoticeCall(this, &ClassPigUI::CloseNotice));
     PanelButtons::Rebind(nextButton, [this] {
-        PanelButtons::PlaySound(kNextSound);
+        KoroFramework::PlaySound(kNextSound);
         HideFrame(frameEnum);
     });
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeEnum.h"
+#include "framework/Sound.h"
 
 // The book result UI_ClassPig, opened with [UI_ClassPig, pig id, book id, the four attributes
 // before (power, intelligence, diligence, luck)] after the book was read: the old values, and
@@ -28,7 +29,7 @@ class ClassPigUI : public KoroGame::KoroFrame {
     int bookID = 0;
     std::vector<int> oldProperty;
 
-    static constexpr int kNextSound = 5;
+    static constexpr KoroFramework::Sound kNextSound = KoroFramework::Sound::closeWindow;
 
     void Init(engine::Args& args) override;
     void Show();

@@ -21,7 +21,7 @@ void GetCoffeeUI::Init(engine::Args& args) {
         coffeePic->SetSprite(picture ? picture->path : std::string());
     }
     ShowPP();
-    PanelButtons::PlaySound(kOpenSound);
+    KoroFramework::PlaySound(kOpenSound);
 }
 
 void GetCoffeeUI::ShowPP() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/KoroFrame.h"
+#include "framework/Sound.h"
 
 // The coffee result UI_GetCoffee, opened with [UI_GetCoffee, stamina before, pig id, coffee id]
 // after the pig has drunk (its stamina is already raised and saved). It plays sound 60 and,
@@ -28,7 +29,7 @@ class GetCoffeeUI : public KoroGame::KoroFrame {
     int ppMax = 0;
     bool stopCheck = false;
 
-    static constexpr int kOpenSound = 60;
+    static constexpr KoroFramework::Sound kOpenSound = KoroFramework::Sound::coffeeTune;
     static constexpr double kStepTime = 0.1;
     static constexpr double kHoldTime = 0.5;
 

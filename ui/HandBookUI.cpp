@@ -45,7 +45,7 @@ void HandBookBox::Set(int id, BagType kind) {
     if (engine::Button* button = gameObject().GetComponent<engine::Button>()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this] {
-            PanelButtons::PlaySound(kClickSound);
+            KoroFramework::PlaySound(kClickSound);
             NoticeTool::Broadcast(NoticeEnum::UPDATEHANDBOOKMESSAGE,
                                   {engine::Box(itemID), engine::Box(count)});
             NoticeTool::Broadcast(NoticeEnum::UPDATEHANDBOOKSELECTSIGN,
@@ -163,7 +163,7 @@ void HandBookUI::OnEnable() {
                                NoticeCall(this, &HandBookUI::SelectSign));
     NoticeTool::RegisterNotice(NoticeEnum::UPDATEHANDBOOKMESSAGE, NoticeCall(this, &HandBookUI::Message));
     PanelButtons::Rebind(closeButton, [this] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(kCloseSound);
         HideFrame(frameEnum);
     });
 }

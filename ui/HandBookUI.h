@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/NoticeEnum.h"
+#include "framework/Sound.h"
 #include "state/BagType.h"
 #include "ui/PagedFrame.h"
 
@@ -26,7 +27,7 @@ class HandBookBox : public engine::Component {
     int count = 0;
     BagType bagType = BagType::crop;
 
-    static constexpr int kClickSound = 14;
+    static constexpr KoroFramework::Sound kClickSound = KoroFramework::Sound::pick;
 
     void Set(int id, BagType bagType);
 
@@ -68,7 +69,7 @@ class HandBookUI : public PagedFrame {
 
     BagType bagType = BagType::crop;
 
-    static constexpr int kCloseSound = 5;
+    static constexpr KoroFramework::Sound kCloseSound = KoroFramework::Sound::closeWindow;
 
     void Init(engine::Args& args) override;
     void OnAfterAnimation(KoroGame::FrameAniType kind) override;

@@ -40,7 +40,7 @@ void PagedFrame::TabChanged(int j) {
                            " kinds)");
         return;
     }
-    PanelButtons::PlaySound(kTabSound);
+    KoroFramework::PlaySound(kTabSound);
     ShowKind(bagTypes[static_cast<std::size_t>(j)]);
     for (std::size_t k = 0; k < bagSelectToggle.size(); ++k) {
         if (!bagSelectToggle[k]) continue;

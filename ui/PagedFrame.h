@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "framework/KoroFrame.h"
+#include "framework/Sound.h"
 #include "state/BagType.h"
 
 // What the item bag and the handbook share: pages of 20 cells made from a page template in
@@ -40,7 +41,7 @@ class PagedFrame : public KoroGame::KoroFrame {
 
     static constexpr int kPageSize = 20;
     static constexpr double kSlideTime = 0.3;
-    static constexpr int kTabSound = 8;
+    static constexpr KoroFramework::Sound kTabSound = KoroFramework::Sound::select;
     static constexpr float kSignSpacing = 40;
     static constexpr engine::Color kDefaultColor{97 / 255.0f, 59 / 255.0f, 30 / 255.0f, 1};
 

@@ -1,6 +1,7 @@
 #include "ui/PanelComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "lands/RolePanel.h"
 #include "ui/AgeTipsUI.h"
 #include "ui/Bag.h"
 #include "ui/BagBox.h"
@@ -30,7 +31,6 @@
 #include "ui/RoleBag.h"
 #include "ui/RoleBox.h"
 #include "ui/RoleDetail.h"
-#include "lands/RolePanel.h"
 #include "ui/SettingUI.h"
 #include "ui/Story.h"
 #include "ui/TaskBag.h"

@@ -18,11 +18,11 @@ void RoleBag::OnEnable() {
     NoticeTool::RegisterNotice(NoticeEnum::CLOSEROLEUI, NoticeCall(this, &RoleBag::CloseNotice));
     NoticeTool::RegisterNotice(NoticeEnum::DELETEROLEBOX, NoticeCall(this, &RoleBag::Recount));
     PanelButtons::Rebind(closeButton, [] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(kCloseSound);
         NoticeTool::Broadcast(NoticeEnum::CLOSEROLEUI);
     });
     PanelButtons::Rebind(changeMessageButton, [this] {
-        PanelButtons::PlaySound(kChangeSound);
+        KoroFramework::PlaySound(kChangeSound);
         for (engine::GameObject* row : Rows())
             if (auto* box = row->GetComponent<RoleBox>()) box->ChangeMessage();
     });

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeEnum.h"
+#include "framework/Sound.h"
 #include "state/RoleSeri.h"
 
 // The pig list UI_ShowRoles, opened with [UI_ShowRoles, work place id, RoleState job]. Work
@@ -30,8 +31,8 @@ class RoleBag : public KoroGame::KoroFrame {
     int workingPlaceID = 0;
     RoleState roleState = RoleState::idle;
 
-    static constexpr int kChangeSound = 8;
-    static constexpr int kCloseSound = 5;
+    static constexpr KoroFramework::Sound kChangeSound = KoroFramework::Sound::select;
+    static constexpr KoroFramework::Sound kCloseSound = KoroFramework::Sound::closeWindow;
 
     void Init(engine::Args& args) override;
     // The rows of the list, in list order.

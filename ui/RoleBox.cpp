@@ -93,7 +93,7 @@ void RoleBox::Set(int pig, int place, RoleState work) {
     SetActive(weaponPanel, false);
     UpdateText();
     auto detail = [this] {
-        PanelButtons::PlaySound(kDetailSound);
+        KoroFramework::PlaySound(kDetailSound);
         KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::UI_ShowRolesDetail, roleID);
     };
     PanelButtons::Rebind(detailButton, detail);
@@ -138,7 +138,7 @@ void RoleBox::ChangeMessage() {
 }
 
 void RoleBox::Choose() {
-    PanelButtons::PlaySound(kChooseSound);
+    KoroFramework::PlaySound(kChooseSound);
     auto& roles = KoroGame::RoleModule::Instance();
     // A pig dismissed or put to work since the list was drawn is not sent.
     if (!roles.GetRole(roleID) || !roles.RoleIsIdle(roleID)) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/NoticeEnum.h"
+#include "framework/Sound.h"
 #include "state/RoleSeri.h"
 
 // One row of the pig list: the pig's picture, name, four attributes, the icon of where it
@@ -32,8 +33,8 @@ class RoleBox : public engine::Component {
     int workingPlaceID = 0;
     RoleState job = RoleState::idle;
 
-    static constexpr int kDetailSound = 3;
-    static constexpr int kChooseSound = 10;
+    static constexpr KoroFramework::Sound kDetailSound = KoroFramework::Sound::tap;
+    static constexpr KoroFramework::Sound kChooseSound = KoroFramework::Sound::choosePig;
 
     void Set(int roleID, int workingPlaceID, RoleState job);
     void UpdateText();

@@ -39,9 +39,9 @@ constexpr engine::Color kMaxed{0, 1, 0, 1};
 void RoleDetail::OnEnable() {
     NoticeTool::RegisterNotice(NoticeEnum::UPDATEROLEBOX, NoticeCall(this, &RoleDetail::Redraw));
     NoticeTool::RegisterNotice(NoticeEnum::UPDATEPP, NoticeCall(this, &RoleDetail::Redraw));
-    auto bag = [this](int sound, BagType kind) {
+    auto bag = [this](KoroFramework::Sound sound, BagType kind) {
         return [this, sound, kind] {
-            PanelButtons::PlaySound(sound);
+            KoroFramework::PlaySound(sound);
             ShowFrame(FrameEnum::UI_Bag, kind, roleID);
         };
     };
@@ -51,7 +51,7 @@ void RoleDetail::OnEnable() {
         PanelButtons::Rebind(weaponButton[i], bag(kOpenSound, slots[i]));
     for (std::size_t i = 0; i < removeWeaponButton.size() && i < 3; ++i)
         PanelButtons::Rebind(removeWeaponButton[i], [this, i] {
-            PanelButtons::PlaySound(kPigSound);
+            KoroFramework::PlaySound(kPigSound);
             auto& roles = KoroGame::RoleModule::Instance();
             if (i == 0) roles.FreeWeapon(roleID);
             if (i == 1) roles.FreeShild(roleID);
@@ -62,7 +62,7 @@ void RoleDetail::OnEnable() {
     PanelButtons::Rebind(ppRecoverButton, bag(kPigSound, BagType::coffee));
     PanelButtons::Rebind(freeRoleButton, [this] { Dismiss(); });
     PanelButtons::Rebind(closeButton, [this] {
-        PanelButtons::PlaySound(kCloseSound);
+        KoroFramework::PlaySound(kCloseSound);
         Close();
     });
 }
@@ -191,7 +191,7 @@ void RoleDetail::FreeRole() {
 }
 
 void RoleDetail::Close() {
-    PanelButtons::PlaySound(kCloseSound);
+    KoroFramework::PlaySound(kCloseSound);
     HideFrame(frameEnum);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeEnum.h"
+#include "framework/Sound.h"
 
 // The pig detail UI_ShowRolesDetail, opened with [UI_ShowRolesDetail, pig id]: picture, name,
 // the four base attributes (green once at the maximum of the kind), trait labels, the five
@@ -43,7 +44,9 @@ class RoleDetail : public KoroGame::KoroFrame {
     int roleID = 0;
 
     static constexpr int kDismissThreshold = 20;
-    static constexpr int kOpenSound = 3, kPigSound = 11, kCloseSound = 5;
+    static constexpr KoroFramework::Sound kOpenSound = KoroFramework::Sound::tap,
+                                          kPigSound = KoroFramework::Sound::coffee,
+                                          kCloseSound = KoroFramework::Sound::closeWindow;
     static constexpr const char* kNoWeaponPic = "Textures/tool/icon/weaponaddicon_0";
     static constexpr const char* kNoShieldPic = "Textures/tool/icon/weaponaddicon_1";
     static constexpr const char* kNoRingPic = "Textures/tool/icon/weaponaddicon_2";

@@ -42,7 +42,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_LumberingRole",
     "UI_School",
     "UI_ShowBooks",
-    "UI_ClassPig",
     "UI_Technology",
     "UI_WarTechnology",
     "UI_Pub",
@@ -56,7 +55,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_ShowWeaponDrawing",
     "UI_ShowTradeRoutes",
     "UI_ShowPubRolesDetail",
-    "UI_ShowRolesDetail",
     "UI_ShowWeapon",
     "UI_ShowMonsters",
     "UI_AdventureAreaMap",
@@ -96,7 +94,6 @@ const std::set<std::string> kNotYetBuilt = {
     "TestFrame",
     "UI_GM",
     "UI_RealName",
-    "UI_HandBook",
     "UI_LoginWindow",
     "UI_RegisterWindow",
     "UI_Transition",
@@ -108,7 +105,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_BuilderPattern",
     "UI_DecoratePattern",
     "UI_Mask",
-    "UI_GetCoffee",
     "UI_UTPR",
 };
 
