@@ -5,6 +5,7 @@
 
 #include "engine/NumberText.h"
 #include "engine/Templates.h"
+#include "lands/RolePanel.h"
 #include "state/BookModule.h"
 #include "state/FoodModule.h"
 #include "state/HandBookModule.h"
@@ -17,7 +18,6 @@
 #include "ui/RoleBag.h"
 #include "ui/RoleBox.h"
 #include "ui/RoleDetail.h"
-#include "lands/RolePanel.h"
 
 namespace hud {
 namespace {
