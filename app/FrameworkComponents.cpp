@@ -1,6 +1,7 @@
 #include "app/FrameworkComponents.h"
 
 #include "app/Test.h"
+#include "buildings/BuildingsComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/RendererComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -68,6 +69,7 @@ void RegisterFrameworkComponents() {
     TimerManager::RegisterComponent();
     LockInterScript::RegisterComponent();
     RegisterWorldComponents();
+    RegisterBuildingsComponents();
     RegisterPanelComponents();
     RegisterServiceComponents();
 }

@@ -549,6 +549,125 @@ BUILDING_SIGNS = {
 }
 
 
+def building_model(kind, level):
+    """The map picture of a home building at a level (1 to 5), 256 x 256 with its ground line at
+    the bottom: a cottage that gains a chimney, a second floor, a tower with a flag and a golden
+    trim as it grows; the roof colour and the sign tell the kinds apart."""
+    p = Pic(256)
+    s = p.stroke()
+    roof = hue_color(kind, 0.5, 0.85)
+    wall = [CREAM, CREAM, light(SAND, 0.3), light(SAND, 0.3), WHITE][level - 1]
+    width = 132 + 16 * min(level, 3)
+    left = 128 - width / 2
+    floors = 1 if level < 3 else 2
+    top = 236 - 62 * floors
+    p.add(ellipse(128, 240, width / 2 + 28, 12, "#000000", 'fill-opacity="0.15"'))
+    if level >= 4:
+        # A side tower with a flag, the highest levels' mark.
+        p.add(rect(left + width - 26, top - 46, 40, 236 - top + 46, light(STONE, 0.2), s, 6),
+              path("M%g %g L%g %g L%g %g Z" % (left + width - 32, top - 44, left + width - 6, top - 84,
+                                              left + width + 20, top - 44), roof, s),
+              line(left + width - 6, top - 84, left + width - 6, top - 122, OUTLINE, p.line),
+              path("M%g %g L%g %g L%g %g Z" % (left + width - 6, top - 122, left + width + 30, top - 112,
+                                              left + width - 6, top - 100), GOLD if level == 5 else RED, s))
+    if level >= 2:
+        p.add(rect(left + 22, top - 50, 22, 40, STONE, s, 4), ellipse(left + 33, top - 62, 12, 8, WHITE, 'fill-opacity="0.7"'))
+    p.add(rect(left, top, width, 236 - top, p.fill(wall), s, 10))
+    if floors == 2:
+        p.add(line(left + 6, top + 62, left + width - 6, top + 62, shade(wall, 0.8), p.line * 0.8))
+    p.add(path("M%g %g L128 %g L%g %g Z" % (left - 18, top + 6, top - 70, left + width + 18, top + 6), roof, s),
+          shine(96, top - 24, 20, 8))
+    if level == 5:
+        p.add(path("M%g %g L128 %g L%g %g" % (left - 18, top + 6, top - 70, left + width + 18, top + 6), "none",
+                   pen(GOLD, p.line * 1.4)))
+    p.add(rect(110, 186, 36, 50, WOOD, s, 8), circle(138, 212, 3, OUTLINE))
+    for row in range(floors):
+        y = 190 - row * 62
+        for x in (left + 20, left + width - 48):
+            p.add(rect(x, y - 4, 28, 28, light(SKY, 0.2), s, 5), line(x + 14, y - 2, x + 14, y + 22, OUTLINE, p.line * 0.6))
+            if level >= 2 and row == 0:
+                p.add(rect(x - 3, y + 26, 34, 8, SOIL, s, 3), circle(x + 7, y + 26, 5, PIG), circle(x + 21, y + 26, 5, YELLOW))
+    sign = BUILDING_SIGNS.get(kind)
+    if sign:
+        p.add(circle(128, top - 22, 24, PANEL, p.stroke(p.line * 0.7)), placed(sign(), 106, top - 44, 0.34))
+    for k in range(level):
+        p.add(star(128 - (level - 1) * 11 + k * 22, 250, 8, GOLD, p.stroke(p.line * 0.4)))
+    return p
+
+
+def statue_model(level):
+    """The statue of the home square: a plinth that grows with the level, the pig hero on top."""
+    p = Pic(256)
+    s = p.stroke()
+    h = 40 + 14 * level
+    p.add(ellipse(128, 240, 90, 12, "#000000", 'fill-opacity="0.15"'),
+          rect(60, 236 - h, 136, h, p.fill(STONE), s, 10), rect(48, 222, 160, 16, shade(STONE), s, 6),
+          shine(86, 236 - h + 14, 18, 6))
+    p.add(placed(pig_head(Pic(), body=GOLD if level >= 3 else light(STONE, 0.4)), 64, 236 - h - 118, 1.0))
+    for k in range(level):
+        p.add(star(128 - (level - 1) * 11 + k * 22, 236 - h / 2, 8, GOLD, p.stroke(p.line * 0.4)))
+    return p
+
+
+def home_pieces():
+    """The pieces of the home map's plots and areas."""
+    out = {}
+    pad = Pic(256, 160)
+    s = pad.stroke()
+    pad.add(rect(10, 14, 236, 132, pad.fill(SOIL), s, 36), rect(30, 26, 196, 30, light(SOIL, 0.25), "", 15),
+            rect(30, 104, 196, 28, SOIL_DARK, "", 14))
+    out["home/plot"] = pad
+    site = Pic(256)
+    s = site.stroke()
+    site.add(ellipse(128, 238, 110, 12, "#000000", 'fill-opacity="0.15"'),
+             rect(40, 150, 176, 86, site.fill(WOOD), s, 8))
+    for x in (52, 100, 148, 196):
+        site.add(line(x, 236, x, 90, SOIL_DARK, site.line * 1.6))
+    site.add(line(44, 120, 212, 120, SOIL_DARK, site.line * 1.4), line(44, 160, 212, 100, SOIL_DARK, site.line),
+             rect(150, 196, 56, 40, STONE, s, 6), rect(58, 170, 40, 30, light(WOOD, 0.2), s, 4),
+             path("M180 60 L210 60 L210 90", "none", pen(YELLOW, 10)), line(210, 60, 210, 30, OUTLINE, site.line),
+             shine(80, 160, 20, 6))
+    out["home/site"] = site
+    marker = Pic(128)
+    s = marker.stroke()
+    marker.add(circle(64, 64, 52, marker.fill(GREEN), s), rect(56, 32, 16, 64, WHITE, "", 6), rect(32, 56, 64, 16, WHITE, "", 6),
+               shine(44, 40, 12, 6))
+    out["home/build_marker"] = marker
+    for name, color, up in (("home/move_pick", BLUE, True), ("home/move_drop", YELLOW, False)):
+        arrow = Pic(128)
+        s = arrow.stroke()
+        pts = [(64, 14), (110, 64), (82, 64), (82, 114), (46, 114), (46, 64), (18, 64)]
+        if not up:
+            pts = [(x, 128 - y) for x, y in pts]
+        arrow.add(poly(pts, arrow.fill(color), s), shine(50, 40 if up else 88, 10, 5))
+        out[name] = arrow
+    cover = Pic(512, 256)
+    s = cover.stroke(8)
+    for cx, cy, r in ((60, 150, 70), (150, 110, 90), (260, 100, 100), (370, 115, 90), (455, 150, 70)):
+        cover.add(circle(cx, cy, r, "#eef3f8", s))
+    cover.add(rect(10, 150, 492, 96, "#eef3f8", s, 40))
+    for cx, cy, r in ((60, 150, 62), (150, 110, 82), (260, 100, 92), (370, 115, 82), (455, 150, 62)):
+        cover.add(circle(cx, cy, r, "#eef3f8"))
+    cover.add(rect(18, 150, 476, 88, "#eef3f8", "", 36), rect(226, 126, 60, 50, GOLD, cover.stroke(6), 10),
+              path("M238 128 L238 108 Q256 84 274 108 L274 128", "none", pen(OUTLINE, 10)),
+              circle(256, 150, 7, OUTLINE), shine(150, 70, 40, 14))
+    out["home/lock_cover"] = cover
+    sparkle = Pic(256)
+    s = sparkle.stroke()
+    for cx, cy, r, color in ((128, 120, 60, GOLD), (60, 70, 26, YELLOW), (200, 60, 30, WHITE), (70, 200, 24, WHITE),
+                             (196, 190, 28, YELLOW)):
+        sparkle.add(star(cx, cy, r, color, s, 4, 0.35))
+    out["home/unlock_effect"] = sparkle
+    done = Pic(256)
+    s = done.stroke()
+    for k in range(8):
+        a = k * math.pi / 4
+        done.add(star(128 + math.cos(a) * 90, 128 + math.sin(a) * 90, 18, [GOLD, WHITE][k % 2], s, 4, 0.4))
+    done.add(star(128, 128, 40, GOLD, s, 5, 0.5))
+    out["home/completed_effect"] = done
+    return out
+
+
 DECORATION_SHAPES = [("花", "flowers"), ("栅栏", "fence"), ("灯笼", "lantern"), ("喷泉", "fountain"), ("许愿", "fountain"),
                      ("桌", "table"), ("秋千", "swing"), ("风车", "windmill"), ("凉亭", "pavilion"), ("气球", "balloons"),
                      ("稻草人", "scarecrow"), ("拱门", "arch"), ("雕塑", "statue"), ("钟楼", "tower"), ("树", "tree")]
@@ -1445,6 +1564,9 @@ def families():
         out[r["Map"]] = m
     for r in rows("BuildingData"):
         out[r["Picture"]] = building_icon(r["BuildingType"])
+        for level, model in enumerate(r["BuildingPrefab"].split("|"), start=1):
+            if model:
+                out[model] = statue_model(level) if r["BuildingType"] == "statuary" else building_model(r["BuildingType"], level)
     for r in rows("DecorationData"):
         out[r["PicPath"]] = decoration_icon(r["Name"])
     for r in rows("KingData"):
@@ -1471,7 +1593,7 @@ def families():
 
 def sets():
     """The named sets: pictures the panels and map objects use by path."""
-    out = {"kit": kit(), "marks": marks(), "logos": logos(), "fixed": fixed_pictures(), "pig": {}, "visitors": {},
+    out = {"kit": kit(), "marks": marks(), "home": home_pieces(), "logos": logos(), "fixed": fixed_pictures(), "pig": {}, "visitors": {},
            "animals": {}, "story": {}}
     for r in rows("PigAnimationData"):
         for i, pic in enumerate(pig_frames(r["Animation"])):

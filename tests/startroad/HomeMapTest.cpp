@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "buildings/BaseBox_Building.h"
+#include "buildings/BaseBox_Decoration.h"
+#include "buildings/Building.h"
+#include "buildings/BuildingListUI.h"
+#include "buildings/BuildingUI.h"
+#include "buildings/HouseUI.h"
+#include "buildings/LevelUpPanel.h"
+#include "engine/Clock.h"
+#include "engine/OrderedDict.h"
+#include "framework/DataTools.h"
+#include "framework/KoroFrame.h"
+#include "framework/NoticeCall.h"
+#include "framework/NoticeTool.h"
+#include "state/AdReason.h"
+#include "state/BaseBoxBuildingModule.h"
+#include "state/BaseBoxDecorationModule.h"
+#include "state/BuildingModule.h"
+#include "state/DecorationModule.h"
+#include "state/HouseModule.h"
+#include "state/ItemsModule.h"
+#include "state/LanguageModule.h"
+#include "state/MyTool.h"
+#include "state/RoleModule.h"
+#include "state/SlotModule.h"
+#include "state/SlotSeri.h"
+#include "state/TimerModule.h"
+#include "tests/startroad/StartRoadFixture.h"
+#include "ui/TextEx.h"
+
+namespace startroad {
+namespace {
+
+using KoroFramework::NoticeCall;
+using KoroFramework::NoticeTool;
+
+constexpr int kHouse = 22002;
+constexpr int kPub = 22007;
+
+// PLAYSOUND ids and UPGRADEBUILDING building ids, in the order they were broadcast.
+class Heard {
+  public:
+    Heard() {
+        NoticeTool::RegisterNotice(NoticeEnum::PLAYSOUND, Listener());
+        NoticeTool::RegisterNotice(NoticeEnum::UPGRADEBUILDING, Listener());
+    }
+    ~Heard() {
+        NoticeTool::UnRegisterNotice(NoticeEnum::PLAYSOUND, Listener());
+        NoticeTool::UnRegisterNotice(NoticeEnum::UPGRADEBUILDING, Listener());
+    }
+    std::vector<int> sounds, upgrades;
+
+  private:
+    NoticeCall Listener() {
+        return NoticeCall::Bind(this, [this](NoticeEnum id, engine::Args& args) {
+            (id == NoticeEnum::PLAYSOUND ? sounds : upgrades).push_back(engine::Arg<int>(args, 0));
+        });
+    }
+};
+
+// The shipped game, a player past the guide whose statue stands at a level, with coins, wood and
+// stone enough for a few buildings.
+class HomeMapTest : public StartRoadTest {
+  protected:
+    static constexpr const char* kUser = "u1";
+
+    void Seed(int homeLevel) {
+        SeedFinishedGuide(kUser);
+        const int statue = MyTool::GetbuildingID(BuildingData::BuildingEnum::statuary);
+        engine::OrderedDict<int, SlotSeri> slots;
+        slots.Add(statue, SlotSeri(statue, homeLevel, SlotType::building));
+        KoroFramework::DataTools::SaveStruct(std::string("SLOTDIC") + kUser, slots);
+    }
+    void Start() {
+        LoadHome();
+        Login(kUser);
+        ASSERT_TRUE(RunUntilTicking());
+        StepSeconds(1.5);  // the maps stand and home is entered
+    }
+    // The process ends and the game starts again on the same store.
+    void Restart() {
+        KoroFramework::RootModule::DestroyInstance();
+        Start();
+    }
+    static void Give(int coins, int wood, int stone) {
+        auto& items = KoroGame::ItemsModule::Instance();
+        items.AddItems(1, coins);
+        items.AddItems(2, wood);
+        items.AddItems(3, stone);
+    }
+    static int Count(int id) { return KoroGame::ItemsModule::Instance().GetItemsCount(id); }
+
+    engine::GameObject* PlotObject(int plotID) {
+        engine::GameObject* plots = engine().Find("BuildingBaseBoxes");
+        if (!plots) plots = FindDeep("BuildingBaseBoxes");
+        return plots ? plots->Child(plotID - BaseBox_Building::kFirstPlotID) : nullptr;
+    }
+    BaseBox_Building* Plot(int plotID) {
+        engine::GameObject* o = PlotObject(plotID);
+        return o ? o->GetComponent<BaseBox_Building>() : nullptr;
+    }
+    engine::GameObject* FindDeep(const std::string& name) {
+        for (const char* root : {"MapParent", "Maps", "World"})
+            if (engine::GameObject* r = engine().Find(root))
+                if (engine::GameObject* found = r->FindChild(name)) return found;
+        return nullptr;
+    }
+    template <typename T>
+    T* Window(FrameEnum id) {
+        auto open = Frames().GetFrames(id);
+        return open.empty() ? nullptr : dynamic_cast<T*>(open.back());
+    }
+    std::string WindowPath(FrameEnum id) {
+        auto open = Frames().GetFrames(id);
+        return open.empty() ? std::string() : open.back()->gameObject().Path();
+    }
+    // Confirms the open message dialog.
+    ::testing::AssertionResult Confirm() {
+        const std::string path = WindowPath(FrameEnum::UI_WindowCommon);
+        if (path.empty()) return ::testing::AssertionFailure() << "no message dialog is open";
+        auto pressed = PressButton(path + "/Panel/ConfirmButton");
+        StepFrames(2);
+        return pressed;
+    }
+    std::string DialogText() {
+        const std::string path = WindowPath(FrameEnum::UI_WindowCommon);
+        engine::GameObject* text = path.empty() ? nullptr : engine().Find(path + "/Panel/Message");
+        auto* t = text ? text->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : std::string();
+    }
+};
+
+// Building a house as a player does: the build list, the plot's build button, the confirmation;
+// the game ends during construction, the clock passes the build time, and the first tick of the
+// next start finishes it, houses two pigs and shows the building, whose panel upgrades it.
+TEST_F(HomeMapTest, AHouseBuiltThroughTheBuildListIsFinishedOnTheNextStartAndUpgradedInItsPanel) {
+    Seed(3);
+    Start();
+    ASSERT_TRUE(PlotObject(23001)) << ErrorText();
+    Give(5000, 5000, 5000);
+    auto offered = BuildingListUI::Offered();
+    int houses = 0;
+    for (int id : offered)
+        if (BuildingData::GetData(id)->BuildingType == BuildingData::BuildingEnum::house) ++houses;
+    EXPECT_EQ(houses, 1) << "no house yet: one house is offered";
+    EXPECT_EQ(offered.front(), kHouse);
+
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_BuildingList);
+    StepFrames(2);
+    const std::string list = WindowPath(FrameEnum::UI_BuildingList);
+    ASSERT_FALSE(list.empty());
+    ASSERT_TRUE(PressButton(list + "/Panel/Scroll/Rows/BuildingBox22002/BuildButton"));
+    StepFrames(2);
+    EXPECT_FALSE(IsOpen(FrameEnum::UI_BuildingList));
+    EXPECT_TRUE(IsOpen(FrameEnum::UI_CancelBuild));
+
+    Heard heard;
+    ASSERT_TRUE(PressButton(PlotObject(23001)->Path() + "/Canvas/BuildButton"));
+    StepFrames(2);
+    ASSERT_TRUE(Confirm());
+    EXPECT_EQ(Count(1), 5000 - 200);
+    EXPECT_EQ(Count(2), 5000 - 100);
+    EXPECT_EQ(Count(3), 5000 - 50);
+    EXPECT_EQ(KoroGame::BaseBoxBuildingModule::Instance().GetBaseBuildingID(23001), kHouse);
+    EXPECT_TRUE(KoroGame::TimerModule::Instance().HaveKey(kHouse));
+    EXPECT_NE(std::find(heard.sounds.begin(), heard.sounds.end(), 25), heard.sounds.end());
+    EXPECT_FALSE(IsOpen(FrameEnum::UI_CancelBuild)) << "the build ends build mode";
+    EXPECT_TRUE(Plot(23001)->UnderConstruction());
+
+    engine::Clock::Advance(61);
+    Restart();
+    EXPECT_EQ(KoroGame::SlotModule::Instance().GetSlotLevel(kHouse), 1) << ErrorText();
+    EXPECT_FALSE(KoroGame::TimerModule::Instance().HaveKey(kHouse));
+    EXPECT_EQ(KoroGame::RoleModule::Instance().GetRoleCount(), 2);
+    const auto* residents = KoroGame::HouseModule::Instance().FindHouseRole(kHouse);
+    ASSERT_TRUE(residents);
+    EXPECT_EQ(residents->size(), 2u);
+    BaseBox_Building* plot = Plot(23001);
+    ASSERT_TRUE(plot && plot->building);
+    auto* house = plot->building->GetComponent<Building>();
+    ASSERT_TRUE(house);
+    ASSERT_TRUE(house->building);
+
+    ASSERT_TRUE(PressButton(plot->building->Path() + "/Canvas/Tap"));
+    StepFrames(2);
+    auto* panel = Window<HouseUI>(FrameEnum::UI_House);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->pigCountText->text, "2/2");
+
+    Heard upgrade;
+    const int coins = Count(1);
+    panel->Upgrade();
+    EXPECT_EQ(Count(1), coins - (200 + 150));
+    EXPECT_EQ(upgrade.upgrades, (std::vector<int>{kHouse, kHouse}));
+    EXPECT_NE(std::find(upgrade.sounds.begin(), upgrade.sounds.end(), 18), upgrade.sounds.end());
+    StepFrames(2);
+    EXPECT_EQ(house->buildingLevel, 2);
+    EXPECT_EQ(panel->pigCountText->text, "2/3") << "the new bed shows at once";
+
+    panel->Upgrade();  // to 3, the home level
+    StepFrames(2);
+    KoroGame::KoroFrame::HideFrame(FrameEnum::UI_WindowCommon);
+    StepFrames(30);
+    panel->UpdateText();
+    auto* box = panel->levelUpPanel->GetComponent<LevelUpPanel>();
+    ASSERT_TRUE(box && box->levelUpButton);
+    box->levelUpButton->onClick.Invoke();
+    StepFrames(2);
+    EXPECT_EQ(DialogText(), KoroGame::LanguageModule::Instance().GetLanguage("等级提示"));
+}
+
+TEST_F(HomeMapTest, MoveModeSwapsTwoBuildingsAndMovesOneToAnEmptyPlot) {
+    Seed(3);
+    Start();
+    auto& plots = KoroGame::BaseBoxBuildingModule::Instance();
+    for (auto [plot, id] : {std::pair{23001, kHouse}, std::pair{23002, kPub}}) {
+        plots.BuildBuilding(plot, id);
+        KoroGame::BuildingModule::Instance().AddBuilding(id);
+        KoroGame::SlotModule::Instance().AddSlot(id, SlotSeri(id, 1, SlotType::building));
+        Plot(plot)->Init();
+    }
+    NoticeLog log({NoticeEnum::EXITMOVEBUILDING, NoticeEnum::CLEARHOMEROLES});
+    NoticeTool::Broadcast(NoticeEnum::TOMOVEBUILDING);
+    EXPECT_TRUE(Plot(23001)->movePartUp->ActiveSelf());
+    EXPECT_FALSE(Plot(23003)->moveButton->ActiveSelf()) << "an empty plot offers nothing to pick";
+    Plot(23001)->MoveButton();  // pick the house
+    EXPECT_TRUE(Plot(23002)->movePartDown->ActiveSelf());
+    EXPECT_TRUE(Plot(23003)->movePartDown->ActiveSelf());
+    EXPECT_FALSE(Plot(23001)->moveButton->ActiveSelf());
+    Plot(23002)->MoveButton();  // drop it on the pub
+    StepFrames(2);
+    EXPECT_EQ(plots.GetBaseBuildingID(23001), kPub);
+    EXPECT_EQ(plots.GetBaseBuildingID(23002), kHouse);
+    EXPECT_EQ(Plot(23001)->buildingID, kPub) << "the models follow the move";
+    EXPECT_EQ(log.Names(), (std::vector<std::string>{"EXITMOVEBUILDING", "CLEARHOMEROLES"}));
+
+    NoticeTool::Broadcast(NoticeEnum::TOMOVEBUILDING);
+    Plot(23002)->MoveButton();
+    Plot(23005)->MoveButton();
+    EXPECT_FALSE(plots.BaseIsUnlock(23002));
+    EXPECT_EQ(plots.GetBaseBuildingID(23005), kHouse);
+}
+
+TEST_F(HomeMapTest, ABuildCutShortBetweenItsSavesIsRestartedWhenThePlotIsShown) {
+    Seed(3);
+    Start();
+    KoroGame::BaseBoxBuildingModule::Instance().BuildBuilding(23004, kHouse);  // no slot, no timer
+    Restart();
+    EXPECT_TRUE(KoroGame::TimerModule::Instance().HaveKey(kHouse)) << ErrorText();
+    EXPECT_TRUE(KoroGame::BuildingModule::Instance().HaveKey(kHouse));
+    EXPECT_TRUE(Plot(23004)->UnderConstruction());
+    EXPECT_TRUE(Plot(23004)->buildingSite->ActiveSelf());
+}
+
+TEST_F(HomeMapTest, ABuildThatCannotBePaidOrIsTappedTwiceTakesNothing) {
+    Seed(3);
+    Start();
+    NoticeTool::Broadcast(NoticeEnum::TOBUILDBUILDING, engine::Args{engine::Box(kHouse)});
+    Plot(23001)->Build();  // nothing in stock
+    EXPECT_FALSE(KoroGame::BaseBoxBuildingModule::Instance().BaseIsUnlock(23001));
+    EXPECT_FALSE(KoroGame::TimerModule::Instance().HaveKey(kHouse));
+
+    Give(1000, 1000, 1000);
+    NoticeTool::Broadcast(NoticeEnum::TOBUILDBUILDING, engine::Args{engine::Box(kHouse)});
+    BaseBox_Building* first = Plot(23001);
+    BaseBox_Building* second = Plot(23002);
+    first->Build();
+    second->toBuildBuildingID = kHouse;  // a second tap while the first build is under way
+    second->Build();
+    EXPECT_EQ(Count(1), 800) << "paid once";
+    EXPECT_FALSE(KoroGame::BaseBoxBuildingModule::Instance().BaseIsUnlock(23002));
+}
+
+TEST_F(HomeMapTest, ASpeedUpWhoseAdFailsLeavesTheConstructionAsItWas) {
+    Seed(3);
+    Start();
+    Give(1000, 1000, 1000);
+    NoticeTool::Broadcast(NoticeEnum::TOBUILDBUILDING, engine::Args{engine::Box(22005)});  // 600 s
+    Plot(23001)->Build();
+    StepSeconds(1.1);
+    ASSERT_TRUE(Plot(23001)->adButton->ActiveSelf());
+    const int left = KoroGame::TimerModule::Instance().GetNextTime(22005);
+    AdCallback onAd;
+    NoticeCall catcher = NoticeCall::Bind(this, [&](NoticeEnum, engine::Args& args) {
+        if (engine::Arg<FrameEnum>(args, 0) == FrameEnum::UI_ADCommon)
+            onAd = engine::Arg<AdCallback>(args, 2);
+    });
+    NoticeTool::RegisterNotice(NoticeEnum::FRAME_ADD, catcher);
+    Plot(23001)->SpeedUp();
+    NoticeTool::UnRegisterNotice(NoticeEnum::FRAME_ADD, catcher);
+    ASSERT_TRUE(onAd);
+    onAd(AdReason::BuildingTime, false);
+    EXPECT_GE(KoroGame::TimerModule::Instance().GetNextTime(22005), left - 1);
+    onAd(AdReason::BuildingTime, true);
+    EXPECT_LT(KoroGame::TimerModule::Instance().GetNextTime(22005), left - 1);
+}
+
+TEST_F(HomeMapTest, ADecorationPlacedOnRowZeroTakesOneFromStockAndRemovingItGivesItBack) {
+    Seed(3);
+    Start();
+    auto& stock = KoroGame::DecorationModule::Instance();
+    stock.AddDecoration(23001, 2);
+    engine::GameObject* rows = FindDeep("DecorationBaseLists");
+    ASSERT_TRUE(rows);
+    auto* plot = rows->Child(0)->ChildByName("Type11")->Child(3)->GetComponent<BaseBox_Decoration>();
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->baseBoxID, 1103);
+    NoticeTool::Broadcast(NoticeEnum::TODECORATION);
+    EXPECT_TRUE(plot->addPart->ActiveSelf());
+    NoticeTool::Broadcast(NoticeEnum::CHANGEDECORATION, engine::Args{engine::Box(1102), engine::Box(23001)});
+    EXPECT_EQ(plot->decorationID, 0) << "a choice for another plot";
+    NoticeTool::Broadcast(NoticeEnum::CHANGEDECORATION, engine::Args{engine::Box(1103), engine::Box(23001)});
+    EXPECT_EQ(stock.GetDecorationCount(23001), 0);
+    EXPECT_EQ(KoroGame::BaseBoxDecorationModule::Instance().GetBaseDecorationID(1103), 23001);
+    EXPECT_TRUE(plot->decoration);
+    EXPECT_FALSE(plot->addPart->ActiveSelf());
+    NoticeTool::Broadcast(NoticeEnum::EXITDECORATION);
+    NoticeTool::Broadcast(NoticeEnum::TOREMOVEDECORATION);
+    ASSERT_TRUE(plot->removePart->ActiveSelf());
+    plot->button->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(stock.GetDecorationCount(23001), 1);
+    EXPECT_FALSE(KoroGame::BaseBoxDecorationModule::Instance().BaseIsUnlock(1103));
+    NoticeTool::Broadcast(NoticeEnum::EXITREMOVEDECORATION);
+
+    stock.ReduceDecoration(23001, 1);
+    NoticeTool::Broadcast(NoticeEnum::CHANGEDECORATION, engine::Args{engine::Box(1103), engine::Box(23001)});
+    EXPECT_FALSE(KoroGame::BaseBoxDecorationModule::Instance().BaseIsUnlock(1103)) << "none in stock";
+}
+
+TEST_F(HomeMapTest, DecorationPlotIdsJoinTheOwnerTheKindAndTwoDigitsOfTheIndex) {
+    using E = DecorationData::DecorationEnum;
+    const struct {
+        int owner;
+        E kind;
+        int index;
+        int id;
+    } cases[] = {{0, E::Type11, 3, 1103},         {2, E::Type21, 12, 22112}, {2, E::Type12, 3, 21203},
+                 {5, E::Type21, 0, 52100},        {5, E::Type21, 1, 52101},  {8, E::Type22, 12, 82212},
+                 {22002, E::Type21, 1, 220022101}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Building::GetBaseBoxDecorationID(c.owner, c.kind, c.index), c.id)
+            << c.owner << " " << c.index;
+}
+
+TEST_F(HomeMapTest, AnUpgradeAtTheTopLevelOnlyLogsAndChargesNothing) {
+    Seed(5);
+    Start();
+    Give(100000, 100000, 100000);
+    KoroGame::SlotModule::Instance().AddSlot(kHouse, SlotSeri(kHouse, 5, SlotType::building));
+    KoroGame::HouseModule::Instance().AddHouse(kHouse);
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_House, kHouse);
+    StepFrames(2);
+    auto* panel = Window<HouseUI>(FrameEnum::UI_House);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->levelUpPanel->GetComponent<LevelUpPanel>()->levelMaxCover->ActiveSelf());
+    Heard heard;
+    panel->Upgrade();
+    EXPECT_EQ(Count(1), 100000);
+    EXPECT_TRUE(heard.upgrades.empty());
+    EXPECT_NE(ErrorText().find("建筑满级时依然触发更新"), std::string::npos);
+}
+
+TEST_F(HomeMapTest, HomeLevelTwoShowsThePagesAndOpensTheAreaOnlyAfterTheLastPage) {
+    Seed(2);
+    Start();
+    engine::GameObject* cover = FindDeep("Cover0");
+    ASSERT_TRUE(cover);
+    // The statue is at level 2 already, so the start opened the first two parts; close it again.
+    cover->SetActive(true);
+    NoticeTool::Broadcast(NoticeEnum::HOMELEVELUP, engine::Args{engine::Box(2)});
+    StepFrames(2);
+    EXPECT_TRUE(IsOpen(FrameEnum::UI_General));
+    EXPECT_TRUE(cover->ActiveSelf()) << "the area waits for the last page";
+    NoticeTool::Broadcast(NoticeEnum::UNLOCKNEWAREA);
+    StepFrames(2);
+    EXPECT_TRUE(IsOpen(FrameEnum::UI_Mask));
+    StepSeconds(8);
+    EXPECT_FALSE(cover->ActiveSelf());
+    EXPECT_TRUE(FindDeep("Effect0")->ActiveSelf());
+    EXPECT_FALSE(IsOpen(FrameEnum::UI_Mask));
+}
+
+}  // namespace
+}  // namespace startroad
