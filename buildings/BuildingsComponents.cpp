@@ -9,10 +9,12 @@
 #include "buildings/CancelBuildUI.h"
 #include "buildings/DecoratePatternUI.h"
 #include "buildings/DecorationBaseList.h"
+#include "buildings/Home_New.h"
 #include "buildings/HouseResident.h"
 #include "buildings/HouseUI.h"
 #include "buildings/LevelUpPanel.h"
 #include "buildings/Resource.h"
+#include "buildings/VisitorCenter.h"
 #include "buildings/VisitorCenterUI.h"
 
 void RegisterBuildingsComponents() {
@@ -30,4 +32,6 @@ void RegisterBuildingsComponents() {
     HouseResident::RegisterComponent();
     HouseUI::RegisterComponent();
     VisitorCenterUI::RegisterComponent();
+    VisitorCenter::RegisterComponent();
+    Home_New::RegisterComponent();
 }

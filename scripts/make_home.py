@@ -10,7 +10,7 @@
   BuildingPrefab (one picture each, drawn by scripts/make_sprites.py);
 - per DecorationData row the model of its ModelPath;
 - the windows UI_BuildingList (with its cell ui/BuildingBox), UI_BuilderPattern, UI_CancelBuild,
-  UI_DecoratePattern, UI_House and UI_VisitorCenter.
+  UI_DecoratePattern, UI_House, UI_VisitorCenter and the reveal's mask UI_Mask.
 
 World units on the home map: 9.875 across, 17.2 high, the origin at the middle. Depth: a map
 object's z is (y + 10) x 3 so that what stands lower is drawn in front. Python standard library
@@ -165,10 +165,10 @@ def level_up_box(pos):
         label("Max", "已满级", 44, (400, 70), (0, -60), local=True),
     ], active=False)
     return obj("LevelUp", [rt((860, 380), pos), {
-        "type": "LevelUpPanel", "thisLevelText": ref("Normal/ThisLevel"), "nextLevelText": ref("Normal/NextLevel"),
-        "levelText": ref("Level"), "levelNormal": ref("Normal"), "levelMaxCover": ref("MaxCover"),
-        "thisLevelText_Cover": ref("MaxCover/ThisLevel"), "resoucesParent": ref("Normal/Costs"),
-        "noEnoughResourcesGamobjet": ref("Normal/NotEnough"), "levelUpButton": ref("Normal/LevelUpButton")}],
+        "type": "LevelUpPanel", "thisLevelText": ref("./Normal/ThisLevel"), "nextLevelText": ref("./Normal/NextLevel"),
+        "levelText": ref("./Level"), "levelNormal": ref("./Normal"), "levelMaxCover": ref("./MaxCover"),
+        "thisLevelText_Cover": ref("./MaxCover/ThisLevel"), "resoucesParent": ref("./Normal/Costs"),
+        "noEnoughResourcesGamobjet": ref("./Normal/NotEnough"), "levelUpButton": ref("./Normal/LevelUpButton")}],
         [label("Level", "", 40, (400, 60), (0, 170)), normal, cover])
 
 
@@ -189,8 +189,8 @@ def house_window():
     for k in range(6):
         x, y = -270 + (k % 3) * 270, 230 - (k // 3) * 290
         beds.append(obj("Bed%d" % k, [rt((250, 270), (x, y)), {
-            "type": "HouseResident", "slot": ref("Slot"), "role": ref("Role"), "roleNameText": ref("Role/Name"),
-            "roleDetailButton": ref("Role/Pic"), "pigPic": ref("Role/Pic")}], [
+            "type": "HouseResident", "slot": ref("./Slot"), "role": ref("./Role"), "roleNameText": ref("./Role/Name"),
+            "roleDetailButton": ref("./Role/Pic"), "pigPic": ref("./Role/Pic")}], [
             obj("Slot", [stretch(), image([0.94, 0.88, 0.74, 1])],
                 [obj("Bed", [rt((200, 140), (0, 10)), image(WOOD, raycast=False)]),
                  label("Free", "空床位", 30, (230, 50), (0, -100), local=True)]),
@@ -300,6 +300,12 @@ def decorate_pattern_window():
         button("ConfirmButton", "确定", (300, 120), (0, 160), GREEN, (0.5, 0))], backdrop=False)
 
 
+def mask_window():
+    """The mask that takes every tap while the home map reveals a new area."""
+    return window("UI_Mask", {"type": "KoroFrame"}, [], backdrop=False) | {
+        "components": [stretch(), image([0, 0, 0, 0.01]), {"type": "KoroFrame"}]}
+
+
 # --- Map objects.
 
 def world_canvas(name, kids, y=0.0):
@@ -328,8 +334,8 @@ def building_base(kind, row_id):
 
 
 def decoration_plot(kind, x, y):
-    return obj("Plot", [{"type": "BaseBox_Decoration", "decorationType": kind, "decorationParent": ref("At"),
-                         "addPart": ref("Add"), "removePart": ref("Remove"), "button": ref("Canvas/Button")}], [
+    return obj("Plot", [{"type": "BaseBox_Decoration", "decorationType": kind, "decorationParent": ref("./At"),
+                         "addPart": ref("./Add"), "removePart": ref("./Remove"), "button": ref("./Canvas/Button")}], [
         obj("At", position=[0, 0, -0.01]),
         obj("Add", [sprite("home/build_marker", [0.36, 0.36], 6)], active=False),
         obj("Remove", [sprite("ui/icons/close", [0.36, 0.36], 6)], active=False),
@@ -354,11 +360,11 @@ def plot(i, x, y):
                        [obj("Icon", [rt((44, 44)), image(WHITE, "ui/icons/diamond", False, True)])]),
         ], y=0.4)], position=[0, -0.55, 0], active=False)
     return obj("BaseBox%d" % i, [sprite("home/plot", [1.7, 1.06], -40), {
-        "type": "BaseBox_Building", "buildPart": ref("BuildPart"), "buildButton": ref("Canvas/BuildButton"),
-        "movePart": ref("MovePart"), "movePartUp": ref("MovePart/Up"), "movePartDown": ref("MovePart/Down"),
-        "moveButton": ref("Canvas/MoveButton"), "buildingParent": ref("Building"), "buildingSite": ref("Site"),
-        "buildingTimeText": ref("Site/Canvas/Time"), "slider": ref("Site/Canvas/Slider"),
-        "adButton": ref("Site/Canvas/AdButton"), "buildingCompletedEffect": ref("Completed")}], [
+        "type": "BaseBox_Building", "buildPart": ref("./BuildPart"), "buildButton": ref("./Canvas/BuildButton"),
+        "movePart": ref("./MovePart"), "movePartUp": ref("./MovePart/Up"), "movePartDown": ref("./MovePart/Down"),
+        "moveButton": ref("./Canvas/MoveButton"), "buildingParent": ref("./Building"), "buildingSite": ref("./Site"),
+        "buildingTimeText": ref("./Site/Canvas/Time"), "slider": ref("./Site/Canvas/Slider"),
+        "adButton": ref("./Site/Canvas/AdButton"), "buildingCompletedEffect": ref("./Completed")}], [
         obj("Building"),
         site,
         obj("BuildPart", [sprite("home/build_marker", [0.7, 0.7], 6)], active=False),
@@ -445,8 +451,8 @@ def decoration_rows():
         t11 = [decoration_plot("Type11", x, y) for x in (-1.35, -0.45, 0.45, 1.35)]
         t12 = [decoration_plot("Type12", x, y + 0.05) for x in (-2.25, 2.25)]
         t22 = [decoration_plot("Type22", x, y - 0.05) for x in (-4.3, 4.3)]
-        out.append(obj("Row%d" % j, [{"type": "DecorationBaseList", "type11": ref("Type11"), "type12": ref("Type12"),
-                                     "type22": ref("Type22")}],
+        out.append(obj("Row%d" % j, [{"type": "DecorationBaseList", "type11": ref("./Type11"), "type12": ref("./Type12"),
+                                     "type22": ref("./Type22")}],
                        [obj("Type11", children=t11), obj("Type12", children=t12), obj("Type22", children=t22)],
                        position=[0, 0, depth(y)]))
     return out
@@ -469,11 +475,11 @@ def home_map():
         obj("TargetParts", children=parts),
         obj("LockCovers", children=covers()),
         obj("UnlockEffects", children=effects()),
-        obj("Controller", [{"type": "Home_New", "buildingBaseBoxParent": ref("../BuildingBaseBoxes"),
-                            "decorationBaseListParent": ref("../DecorationBaseLists"),
-                            "targetParts": [ref("../TargetParts/Part%d" % i) for i in range(len(parts))],
-                            "lockCovers": [ref("../LockCovers/Cover%d" % k) for k in range(3)],
-                            "unlockEffect": [ref("../UnlockEffects/Effect%d" % k) for k in range(3)]}]),
+        obj("Controller", [{"type": "Home_New", "buildingBaseBoxParent": ref("BuildingBaseBoxes"),
+                            "decorationBaseListParent": ref("DecorationBaseLists"),
+                            "targetParts": [ref("TargetParts/Part%d" % i) for i in range(len(parts))],
+                            "lockCovers": [ref("LockCovers/Cover%d" % k) for k in range(3)],
+                            "unlockEffect": [ref("UnlockEffects/Effect%d" % k) for k in range(3)]}]),
     ]
     path.write_text(json.dumps(data, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
 
@@ -493,6 +499,7 @@ def main():
     write("ui/UI_BuilderPattern", builder_pattern_window())
     write("ui/UI_CancelBuild", cancel_build_window())
     write("ui/UI_DecoratePattern", decorate_pattern_window())
+    write("ui/UI_Mask", mask_window())
     home_map()
 
 

@@ -31,6 +31,7 @@
 #include "state/TimerModule.h"
 #include "tests/startroad/StartRoadFixture.h"
 #include "ui/TextEx.h"
+#include "world/GameScenesManager.h"
 
 namespace startroad {
 namespace {
@@ -80,6 +81,7 @@ class HomeMapTest : public StartRoadTest {
         Login(kUser);
         ASSERT_TRUE(RunUntilTicking());
         StepSeconds(1.5);  // the maps stand and home is entered
+        ASSERT_TRUE(GameScenesManager::instance && GameScenesManager::instance->IsBuilt());
     }
     // The process ends and the game starts again on the same store.
     void Restart() {
@@ -95,8 +97,7 @@ class HomeMapTest : public StartRoadTest {
     static int Count(int id) { return KoroGame::ItemsModule::Instance().GetItemsCount(id); }
 
     engine::GameObject* PlotObject(int plotID) {
-        engine::GameObject* plots = engine().Find("BuildingBaseBoxes");
-        if (!plots) plots = FindDeep("BuildingBaseBoxes");
+        engine::GameObject* plots = FindDeep("BuildingBaseBoxes");
         return plots ? plots->Child(plotID - BaseBox_Building::kFirstPlotID) : nullptr;
     }
     BaseBox_Building* Plot(int plotID) {
@@ -104,10 +105,8 @@ class HomeMapTest : public StartRoadTest {
         return o ? o->GetComponent<BaseBox_Building>() : nullptr;
     }
     engine::GameObject* FindDeep(const std::string& name) {
-        for (const char* root : {"MapParent", "Maps", "World"})
-            if (engine::GameObject* r = engine().Find(root))
-                if (engine::GameObject* found = r->FindChild(name)) return found;
-        return nullptr;
+        GameScenesManager* maps = GameScenesManager::instance.Get();
+        return maps && maps->homeMap ? maps->homeMap->FindChild(name) : nullptr;
     }
     template <typename T>
     T* Window(FrameEnum id) {
@@ -279,11 +278,12 @@ TEST_F(HomeMapTest, ASpeedUpWhoseAdFailsLeavesTheConstructionAsItWas) {
     Seed(3);
     Start();
     Give(1000, 1000, 1000);
-    NoticeTool::Broadcast(NoticeEnum::TOBUILDBUILDING, engine::Args{engine::Box(22005)});  // 600 s
+    NoticeTool::Broadcast(NoticeEnum::TOBUILDBUILDING, engine::Args{engine::Box(22003)});  // 120 s
     Plot(23001)->Build();
     StepSeconds(1.1);
-    ASSERT_TRUE(Plot(23001)->adButton->ActiveSelf());
-    const int left = KoroGame::TimerModule::Instance().GetNextTime(22005);
+    ASSERT_TRUE(Plot(23001)->UnderConstruction());
+    ASSERT_TRUE(Plot(23001)->adButton->ActiveInHierarchy());
+    const int left = KoroGame::TimerModule::Instance().GetNextTime(22003);
     AdCallback onAd;
     NoticeCall catcher = NoticeCall::Bind(this, [&](NoticeEnum, engine::Args& args) {
         if (engine::Arg<FrameEnum>(args, 0) == FrameEnum::UI_ADCommon)
@@ -294,9 +294,9 @@ TEST_F(HomeMapTest, ASpeedUpWhoseAdFailsLeavesTheConstructionAsItWas) {
     NoticeTool::UnRegisterNotice(NoticeEnum::FRAME_ADD, catcher);
     ASSERT_TRUE(onAd);
     onAd(AdReason::BuildingTime, false);
-    EXPECT_GE(KoroGame::TimerModule::Instance().GetNextTime(22005), left - 1);
+    EXPECT_GE(KoroGame::TimerModule::Instance().GetNextTime(22003), left - 1);
     onAd(AdReason::BuildingTime, true);
-    EXPECT_LT(KoroGame::TimerModule::Instance().GetNextTime(22005), left - 1);
+    EXPECT_LT(KoroGame::TimerModule::Instance().GetNextTime(22003), left - 1);
 }
 
 TEST_F(HomeMapTest, ADecorationPlacedOnRowZeroTakesOneFromStockAndRemovingItGivesItBack) {
