@@ -8,8 +8,10 @@
 #include "buildings/Building.h"
 #include "buildings/BuildingListUI.h"
 #include "buildings/BuildingUI.h"
+#include "buildings/Home_New.h"
 #include "buildings/HouseUI.h"
 #include "buildings/LevelUpPanel.h"
+#include "buildings/VisitorCenter.h"
 #include "engine/Clock.h"
 #include "engine/OrderedDict.h"
 #include "framework/DataTools.h"
@@ -29,9 +31,12 @@
 #include "state/SlotModule.h"
 #include "state/SlotSeri.h"
 #include "state/TimerModule.h"
+#include "state/WalkingRoleModule.h"
+#include "tables/RoleData.h"
 #include "tests/startroad/StartRoadFixture.h"
 #include "ui/TextEx.h"
 #include "world/GameScenesManager.h"
+#include "world/Visitor.h"
 
 namespace startroad {
 namespace {
@@ -382,6 +387,110 @@ TEST_F(HomeMapTest, HomeLevelTwoShowsThePagesAndOpensTheAreaOnlyAfterTheLastPage
     EXPECT_FALSE(cover->ActiveSelf());
     EXPECT_TRUE(FindDeep("Effect0")->ActiveSelf());
     EXPECT_FALSE(IsOpen(FrameEnum::UI_Mask));
+}
+
+// A house on plot 23001 at level 1 with the first pig of the table living in it.
+void PlaceHouseWithOnePig(BaseBox_Building* plot) {
+    KoroGame::BaseBoxBuildingModule::Instance().BuildBuilding(23001, kHouse);
+    KoroGame::BuildingModule::Instance().AddBuilding(kHouse);
+    KoroGame::SlotModule::Instance().AddSlot(kHouse, SlotSeri(kHouse, 1, SlotType::building));
+    KoroGame::HouseModule::Instance().AddHouse(kHouse);
+    KoroGame::RoleModule::Instance().AddRole(RoleData::GetKeys().front());
+    plot->Init();
+}
+
+TEST_F(HomeMapTest, WithOneFreePigAStrollIsQueuedEverySixteenSecondsAndWalksThatPig) {
+    Seed(3);
+    Start();
+    PlaceHouseWithOnePig(Plot(23001));
+    ASSERT_EQ(Home_New::FreeRoles().size(), 1u);
+    Home_New* home = Home_New::Instance();
+    ASSERT_TRUE(home);
+    std::vector<int> queuedAt;
+    int tick = 0, seen = home->taskID;
+    NoticeCall counter = NoticeCall::Bind(this, [&](NoticeEnum, engine::Args&) {
+        ++tick;
+        if (home->taskID != seen) queuedAt.push_back(tick);
+        seen = home->taskID;
+    });
+    NoticeTool::RegisterNotice(NoticeEnum::RUN, counter);
+    StepSeconds(50);
+    NoticeTool::UnRegisterNotice(NoticeEnum::RUN, counter);
+    ASSERT_GE(queuedAt.size(), 2u) << ErrorText();
+    EXPECT_EQ(queuedAt[1] - queuedAt[0], 16);
+    ASSERT_FALSE(home->roles.empty()) << "the stroll made the pig's figure";
+    EXPECT_EQ(home->roles.size(), 1u) << "later strolls walk the same figure again";
+    EXPECT_EQ(home->roles.front()->roleID, RoleData::GetKeys().front());
+
+    NoticeTool::Broadcast(NoticeEnum::CLEARHOMEROLES);
+    StepFrames(2);
+    EXPECT_TRUE(home->roles.empty());
+    EXPECT_TRUE(home->dic.empty());
+}
+
+TEST_F(HomeMapTest, ABuildingJobWaitsWhileItsPigWalksAndAJobForAMissingBuildingIsDropped) {
+    Seed(3);
+    Start();
+    PlaceHouseWithOnePig(Plot(23001));
+    Home_New* home = Home_New::Instance();
+    const int pig = RoleData::GetKeys().front();
+    KoroGame::WalkingRoleModule::Instance().AddWalkingRole(pig);
+    NoticeTool::Broadcast(NoticeEnum::ADDHOMEMTASK, engine::Args{engine::Box(pig), engine::Box(kHouse),
+                                                                 engine::Box(RequestRoleType::onlyGO)});
+    NoticeTool::Broadcast(NoticeEnum::ADDHOMEMTASK, engine::Args{engine::Box(pig), engine::Box(kHouse),
+                                                                 engine::Box(RequestRoleType::onlyGO)});
+    StepSeconds(2);
+    EXPECT_EQ(home->dic.size(), 2u) << "the pig walks: its jobs wait";
+    NoticeTool::Broadcast(NoticeEnum::CANCELHOMETASK,
+                          engine::Args{engine::Box(pig), engine::Box(RequestRoleType::onlyGO)});
+    EXPECT_TRUE(home->dic.empty()) << "cancelling removes both";
+
+    KoroGame::WalkingRoleModule::Instance().RemoveWalkingRole(pig);
+    NoticeTool::Broadcast(NoticeEnum::ADDHOMEMTASK, engine::Args{engine::Box(pig), engine::Box(kPub),
+                                                                 engine::Box(RequestRoleType::onlyGO)});
+    StepSeconds(1.1);
+    EXPECT_TRUE(home->dic.empty());
+    EXPECT_NE(ErrorText().find("[ERROR] 建筑 22007 目标点不存在"), std::string::npos) << ErrorText();
+}
+
+TEST_F(HomeMapTest, TheVisitorCentreBringsItsVisitorsReplacesThemWhenSetAgainAndBooksEachHourOnce) {
+    constexpr int kCentre = 22014;
+    Seed(3);
+    engine::Clock::Set(*engine::DateTime::FromCivil(2026, 5, 2, 13, 59, 50));
+    Start();
+    KoroGame::BaseBoxBuildingModule::Instance().BuildBuilding(23002, kCentre);
+    KoroGame::BuildingModule::Instance().AddBuilding(kCentre);
+    KoroGame::SlotModule::Instance().AddSlot(kCentre, SlotSeri(kCentre, 1, SlotType::building));
+    Plot(23002)->Init();
+    auto* centre = Plot(23002)->building->GetComponent<VisitorCenter>();
+    ASSERT_TRUE(centre);
+    EXPECT_GT(centre->TargetCount(), 7) << "the home map answered with its targets";
+    StepSeconds(1.5);
+    EXPECT_TRUE(centre->visitors.empty());
+    StepSeconds(1);
+    ASSERT_EQ(centre->visitors.size(), 20u) << ErrorText();
+    auto countVisitors = [] {
+        return GameScenesManager::instance->pigParent->GetComponentsInChildren<Visitor>().size();
+    };
+    EXPECT_EQ(countVisitors(), 20u);
+
+    engine::Ref<Visitor> visitor = centre->visitors.front();
+    const int n = centre->TargetCount();
+    for (int round = 0; round < 20; ++round) {
+        visitor->targetIndexNow = 2;
+        NoticeTool::Broadcast(NoticeEnum::VISITORASKFORNEWTARGET, engine::Args{engine::Box(visitor)});
+        EXPECT_GE(visitor->targetIndexNow, 0);
+        EXPECT_LE(visitor->targetIndexNow, std::min(n, 7) - 1);
+    }
+
+    centre->Set(kCentre);
+    StepSeconds(2.5);
+    EXPECT_EQ(centre->visitors.size(), 20u);
+    EXPECT_EQ(countVisitors(), 20u) << "the new batch replaced the old one";
+
+    NoticeLog refreshed({NoticeEnum::UPDATEVISITORCENTERUI});
+    StepSeconds(8);  // past 14:00:00
+    EXPECT_EQ(refreshed.Count(NoticeEnum::UPDATEVISITORCENTERUI), 1);
 }
 
 }  // namespace
