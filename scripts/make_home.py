@@ -200,11 +200,11 @@ def house_window():
     fields = building_window_fields()
     fields.update({"type": "HouseUI", "residentButtons": [ref("Panel/Beds/Bed%d" % k) for k in range(6)],
                    "pigCountText": ref("Panel/PigCount")})
-    return window("UI_House", fields, [panel((960, 1560), (0, -40), building_window_top() + [
+    return window("UI_House", fields, [panel((960, 1340), (0, -40), building_window_top() + [
         label("Residents", "居民", 44, (300, 60), (-300, -150), (0.5, 1), local=True),
         label("PigCount", "", 44, (300, 60), (300, -150), (0.5, 1)),
         obj("Beds", [rt((860, 600), (0, 170))], beds),
-        level_up_box((0, -470)),
+        level_up_box((0, -440)),
     ])])
 
 

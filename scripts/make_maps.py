@@ -160,25 +160,16 @@ def home():
     rng = random.Random(6)
     svg, w, h = ground("home", 17.2, C["grass_dark"], shade(C["grass"], 1.1))
     cx, cy = w / 2, h / 2
-    # The village square and its paths of sand.
+    # The village's paths of sand: one up the middle, one across each area's lower edge where the
+    # decoration rows stand.
     rect(svg, cx - 45, 60, 90, h - 120, C["sand"], r=45, line=6)
-    rect(svg, 80, cy - 40, w - 160, 80, C["sand"], r=40, line=6)
-    ellipse(svg, cx, cy, 200, 150, C["sand"], line=6)
-    ellipse(svg, cx - 60, cy - 50, 80, 40, shade(C["sand"], 1.25))
-    # Paving of the square.
-    for i in range(8):
-        a = i * math.pi / 4
-        ellipse(svg, cx + math.cos(a) * 120, cy + math.sin(a) * 85, 26, 18, C["stone"], line=4)
+    for y in (-1.9, 1.45, 4.65):
+        py = cy - y * 100
+        rect(svg, 80, py - 30, w - 160, 60, C["sand"], r=30, line=6)
     # A pond at the lower left.
     ellipse(svg, 220, h - 330, 170, 110, C["water_deep"], line=7)
     ellipse(svg, 210, h - 340, 150, 92, C["water"])
     ellipse(svg, 170, h - 375, 50, 18, "#ffffff", extra='opacity="0.5"')
-    # Empty soil pads where the buildings will stand, in the four quarters of the village.
-    for px, py in ((cx - 250, cy - 470), (cx + 250, cy - 470), (cx - 250, cy + 470), (cx + 250, cy + 470),
-                   (cx - 250, cy - 900), (cx + 250, cy - 900), (cx + 250, cy + 900)):
-        rect(svg, px - 110, py - 80, 220, 160, C["soil"], r=40, line=6)
-        rect(svg, px - 95, py - 70, 190, 40, shade(C["soil"], 1.2), r=20)
-        rect(svg, px - 95, py + 30, 190, 40, C["soil_dark"], r=20)
     # Flower beds along the central path.
     for py in range(150, int(h) - 100, 240):
         for side in (-1, 1):
@@ -190,8 +181,6 @@ def home():
     fence(svg, 60, h - 60, w - 60, s=20)
     keep = [(80, 100, w - 80, h - 100)]
     scatter(svg, rng, 40, (10, 40, w - 10, h - 10), lambda x, y: tree(svg, x, y, rng.uniform(40, 60)), keep)
-    scatter(svg, rng, 10, (100, 150, w - 100, h - 150), lambda x, y: tree(svg, x, y, rng.uniform(34, 44)),
-            [(cx - 330, 0, cx + 330, h), (0, cy - 120, w, cy + 120)])
     scatter(svg, rng, 60, (20, 20, w - 20, h - 20), lambda x, y: tuft(svg, x, y, 10, shade(C["grass"], 1.2)),
             [(cx - 60, 0, cx + 60, h)])
     return svg

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "buildings/VisitorCenter.h"
 #include "engine/Clock.h"
 #include "engine/OrderedDict.h"
+#include "engine/sdl/SdlPresenter.h"
 #include "framework/DataTools.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeCall.h"
@@ -491,6 +495,60 @@ TEST_F(HomeMapTest, TheVisitorCentreBringsItsVisitorsReplacesThemWhenSetAgainAnd
     NoticeLog refreshed({NoticeEnum::UPDATEVISITORCENTERUI});
     StepSeconds(8);  // past 14:00:00
     EXPECT_EQ(refreshed.Count(NoticeEnum::UPDATEVISITORCENTERUI), 1);
+}
+
+// Offscreen screenshots of the home map with its buildings at several levels, one under
+// construction, decorations and walking pigs, then with the house window open; with
+// SNOUT_SCREENSHOT_DIR set they are kept there.
+TEST_F(HomeMapTest, TheHomeMapWithBuildingsPigsAndTheHousePanelIsDrawn) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::SdlPresenter::Options options;
+    options.offscreen = true;
+    options.fixed_step = 1.0 / 60;
+    options.sound = false;
+    auto window = std::make_unique<engine::SdlPresenter>(engine(), options);
+    Seed(5);
+    Start();
+    auto& plots = KoroGame::BaseBoxBuildingModule::Instance();
+    const std::pair<int, int> standing[] = {{22002, 2}, {22007, 1}, {22013, 3}, {22003, 4}, {22008, 5},
+                                            {22009, 2}, {22010, 3}, {22011, 1}, {22012, 4}, {22014, 2}};
+    for (std::size_t i = 0; i < std::size(standing); ++i) {
+        auto [id, level] = standing[i];
+        plots.BuildBuilding(23001 + static_cast<int>(i), id);
+        KoroGame::BuildingModule::Instance().AddBuilding(id);
+        KoroGame::SlotModule::Instance().AddSlot(id, SlotSeri(id, level, SlotType::building));
+        if (BuildingData::GetData(id)->BuildingType == BuildingData::BuildingEnum::house)
+            KoroGame::HouseModule::Instance().AddHouse(id);
+    }
+    plots.BuildBuilding(23011, 22004);
+    KoroGame::BuildingModule::Instance().AddBuilding(22004);
+    KoroGame::TimerModule::Instance().AddTimer(22004, 0, engine::Clock::Now(), 300, 1, false);
+    auto keys = RoleData::GetKeys();
+    for (int k = 0; k < 6; ++k)
+        KoroGame::RoleModule::Instance().AddRole(keys[k]);
+    for (int i = 0; i < 12; ++i)
+        if (BaseBox_Building* plot = Plot(23001 + i)) plot->Init();
+    auto& decorations = KoroGame::BaseBoxDecorationModule::Instance();
+    for (int id : {1100, 1101, 1102, 1103, 11100, 11101})
+        decorations.AddDecoration(id, id % 2 ? 23001 : 23002);
+    for (int i = 0; i < 6; ++i)
+        NoticeTool::Broadcast(NoticeEnum::ADDHOMEMTASK, engine::Args{engine::Box(0), engine::Box(0),
+                                                                     engine::Box(RequestRoleType::stroll)});
+    for (int i = 0; i < 60 * 7; ++i)
+        window->Frame();
+    EXPECT_GE(Home_New::Instance()->roles.size(), 4u);
+    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
+    auto shoot = [&](const std::string& name) {
+        for (int i = 0; i < 30; ++i)
+            window->Frame();
+        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
+        ASSERT_TRUE(window->SaveScreenshot(file));
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+    };
+    shoot("home-buildings");
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_House, 22002);
+    shoot("home-house-panel");
+    EXPECT_TRUE(IsOpen(FrameEnum::UI_House));
 }
 
 }  // namespace
