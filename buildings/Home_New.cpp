@@ -49,6 +49,13 @@ engine::Vec3 PositionOf(engine::GameObject* object) {
     return object->transform().Position();
 }
 
+void AppendPoints(engine::GameObject* part, int group, int kind, std::vector<engine::Vec3>& into) {
+    Targets points;
+    AppendChildren(part, group, kind, points);
+    for (const auto& point : points)
+        into.push_back(PositionOf(point.Get()));
+}
+
 }  // namespace
 
 void Home_New::Start() {
@@ -110,8 +117,8 @@ void Home_New::UpdateUnlockPart(NoticeEnum, engine::Args&) {
         engine::GameObject* part = targetParts[i].Get();
         AppendChildren(part, 0, 0, pigScrollNormalTargets);
         AppendChildren(part, 0, 1, pigScrollSpecialTargets);
-        AppendChildren(part, 1, 0, visitorScrollNormalTargets);
-        AppendChildren(part, 1, 1, visitorScrollSpecialTargets);
+        AppendPoints(part, 1, 0, visitorScrollNormalTargets);
+        AppendPoints(part, 1, 1, visitorScrollSpecialTargets);
     }
     for (int k = 0; k < static_cast<int>(lockCovers.size()); ++k)
         if (lockCovers[k]) lockCovers[k]->SetActive(level < k + 2);

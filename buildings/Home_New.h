@@ -20,7 +20,7 @@ class Pig;
 // targets (each part: child 0 the pig targets, child 1 the visitor targets, each with child 0
 // normal and child 1 special); lock cover 0 shows while the level is below 2, cover 1 below 3,
 // cover 2 below 4. The target lists go out as UPDATEVISITORNORMALTARGETS and
-// UPDATEVISITORSPECIALTARGETS, each [std::vector<engine::Ref<engine::GameObject>>], also in
+// UPDATEVISITORSPECIALTARGETS, each [std::vector<engine::Vec3>] of the points, also in
 // answer to ASKFORVISITORTARGET.
 //
 // Pig jobs (HomeTask) queue under a growing key (ADDHOMEMTASK [role, building, type]); each RUN
@@ -43,8 +43,8 @@ class Home_New : public engine::Component {
     int scrollTime = 0;
     int lastNum = 0;
     int lastLastNum = 0;
-    std::vector<engine::Ref<engine::GameObject>> pigScrollNormalTargets, pigScrollSpecialTargets,
-        visitorScrollNormalTargets, visitorScrollSpecialTargets;
+    std::vector<engine::Ref<engine::GameObject>> pigScrollNormalTargets, pigScrollSpecialTargets;
+    std::vector<engine::Vec3> visitorScrollNormalTargets, visitorScrollSpecialTargets;
 
     // Template fields.
     engine::Ref<engine::GameObject> buildingBaseBoxParent;

@@ -18,14 +18,12 @@
 using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
 using KoroFramework::RandomTools;
-using Targets = std::vector<engine::Ref<engine::GameObject>>;
+using Targets = std::vector<engine::Vec3>;
 
 namespace {
 void Append(const Targets& received, Targets& into) {
-    for (const auto& target : received)
-        if (target &&
-            std::none_of(into.begin(), into.end(), [&](const auto& t) { return t.Get() == target.Get(); }))
-            into.push_back(target);
+    for (const engine::Vec3& target : received)
+        if (std::find(into.begin(), into.end(), target) == into.end()) into.push_back(target);
 }
 }  // namespace
 
@@ -65,11 +63,11 @@ int VisitorCenter::TargetCount() const {
     return static_cast<int>(visitorScrollNormalTargets.size() + visitorScrollSpecialTargets.size());
 }
 
-engine::GameObject* VisitorCenter::TargetAt(int k) const {
+engine::Vec3 VisitorCenter::TargetAt(int k) const {
     const int normal = static_cast<int>(visitorScrollNormalTargets.size());
-    if (k >= 0 && k < normal) return visitorScrollNormalTargets[k].Get();
-    if (k >= normal && k < TargetCount()) return visitorScrollSpecialTargets[k - normal].Get();
-    return nullptr;
+    if (k >= 0 && k < normal) return visitorScrollNormalTargets[k];
+    if (k >= normal && k < TargetCount()) return visitorScrollSpecialTargets[k - normal];
+    return {};
 }
 
 void VisitorCenter::SetIdleEvent() {
@@ -93,8 +91,8 @@ void VisitorCenter::ShowUI() {
 
 void VisitorCenter::Send(Visitor& visitor, int visitorID, int index) {
     const bool special = index >= static_cast<int>(visitorScrollNormalTargets.size());
-    visitor.SetTarget(visitorID, TargetAt(index)->transform().Position(),
-                      special ? VisitorType::special : VisitorType::normal, index);
+    visitor.SetTarget(visitorID, TargetAt(index), special ? VisitorType::special : VisitorType::normal,
+                      index);
 }
 
 void VisitorCenter::InsVisitor() {
@@ -113,8 +111,8 @@ void VisitorCenter::InsVisitor() {
         const int visitorID = RandomTools::GetRandomInt(1, kinds + 1);
         const int t = RandomTools::GetRandomInt(0, count);
         const int s = RandomTools::GetRandomInt(0, count);
-        engine::Ref<Visitor> made = Visitor::Instantiate(TargetAt(s)->transform().Position(),
-                                                         scenes ? scenes->pigParent.Get() : nullptr);
+        engine::Ref<Visitor> made =
+            Visitor::Instantiate(TargetAt(s), scenes ? scenes->pigParent.Get() : nullptr);
         if (!made) return;
         visitors.push_back(made);
         Send(*made, visitorID, t);

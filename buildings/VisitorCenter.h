@@ -4,14 +4,15 @@
 #include "buildings/Building.h"
 #include "engine/Box.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "framework/NoticeEnum.h"
 
 class Visitor;
 
 // The visitor centre on the home map: a Building that gathers the visitor targets of every map
-// (UPDATEVISITORNORMALTARGETS / UPDATEVISITORSPECIALTARGETS, each
-// [std::vector<engine::Ref<engine::GameObject>>], asked for with ASKFORVISITORTARGET when it
+// (UPDATEVISITORNORMALTARGETS / UPDATEVISITORSPECIALTARGETS, each [std::vector<engine::Vec3>] of
+// the points, asked for with ASKFORVISITORTARGET when it
 // becomes active), appending only targets it does not know yet, so an index once given stays
 // valid. Normal and special targets form one list: index i below the normal count is normal
 // target i, a larger one special target i - that count.
@@ -24,8 +25,8 @@ class Visitor;
 // (VisitorCenterModule::AddMoney_Hourly) and announced with UPDATEVISITORCENTERUI.
 class VisitorCenter : public Building {
   public:
-    std::vector<engine::Ref<engine::GameObject>> visitorScrollNormalTargets;
-    std::vector<engine::Ref<engine::GameObject>> visitorScrollSpecialTargets;
+    std::vector<engine::Vec3> visitorScrollNormalTargets;
+    std::vector<engine::Vec3> visitorScrollSpecialTargets;
     std::vector<engine::Ref<Visitor>> visitors;  // the batch of the last Set
 
     static constexpr double kVisitorDelay = 2;
@@ -35,8 +36,8 @@ class VisitorCenter : public Building {
     void ShowUI() override;
     // Creates the batch of visitors (replacing an earlier one).
     void InsVisitor();
-    // The target of combined index k; none past the lists.
-    engine::GameObject* TargetAt(int k) const;
+    // The point of combined index k (index 0's point past the lists).
+    engine::Vec3 TargetAt(int k) const;
     int TargetCount() const;
 
     static void RegisterComponent();

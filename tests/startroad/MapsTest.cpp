@@ -98,9 +98,11 @@ TEST_F(MapsTest, TheMapsAreBuiltOnePerFrameThenTheCloudsTheTabBarTheTimersAndHom
     EXPECT_TRUE(maps.IsBuilt());
     EXPECT_TRUE(IsOpen(FrameEnum::BaseTab));
     EXPECT_TRUE(TimerManager::Instance()->isStartCheckTimer);
-    // One rescan over all maps: their walkable ground, without the parts that open later.
+    // The home controller rescans as it opens the home map's parts (while the maps are still
+    // being built), and the manager once more over all maps: their walkable ground, without the
+    // parts that open later.
     engine::Navigation& nav = engine::Navigation::Current();
-    EXPECT_EQ(nav.RescanCount(), 1);
+    EXPECT_EQ(nav.RescanCount(), 2);
     const engine::GridGraph& graph = *nav.Graph();
     auto walkable = [&](float x, float y) { return graph.IsWalkable(*graph.NodeAt({x, y})); };
     EXPECT_TRUE(walkable(0, -3)) << "the village";
