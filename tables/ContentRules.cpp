@@ -11,6 +11,23 @@ namespace tables {
 const std::vector<std::string_view>& CodeTextKeys() {
     // Texts that panels, messages and announcements look up by their own key.
     static const std::vector<std::string_view> keys = {"资源不足",
+                                                       "解锁建筑",
+                                                       "美观度格式",
+                                                       "美观度加成格式",
+                                                       "下次美观度加成格式",
+                                                       "升级建筑",
+                                                       "解锁场景小标题",
+                                                       "解锁场景信息",
+                                                       "可建造小标题",
+                                                       "可建造信息",
+                                                       "当前等级",
+                                                       "这一等级",
+                                                       "下一等级",
+                                                       "等级提示",
+                                                       "当前游客数量",
+                                                       "今日游客消费收入",
+                                                       "当前累积收入",
+
                                                        "缺少猪猪",
                                                        "金币不足",
                                                        "钻石不足",
