@@ -117,7 +117,7 @@ void BaseBox_Decoration::ShowAdd(bool shown) {
     SetShown(addPart, on);
     SetShown(button, on);
     if (on && button)
-        if (auto* b = button->GetComponent<engine::Button>()) {
+        if (auto* b = button->GetComponentInChildren<engine::Button>(true)) {
             b->onClick.RemoveAllListeners();
             b->onClick.AddListener([this] { Add(); });
         }
@@ -128,7 +128,7 @@ void BaseBox_Decoration::ShowRemove(bool shown) {
     SetShown(removePart, on);
     SetShown(button, on);
     if (on && button)
-        if (auto* b = button->GetComponent<engine::Button>()) {
+        if (auto* b = button->GetComponentInChildren<engine::Button>(true)) {
             b->onClick.RemoveAllListeners();
             b->onClick.AddListener([this] { Remove(); });
         }

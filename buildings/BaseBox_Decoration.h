@@ -27,6 +27,8 @@ class BaseBox_Decoration : public engine::Component {
     // Template fields.
     DecorationData::DecorationEnum decorationType = DecorationData::DecorationEnum::Type11;
     engine::Ref<engine::GameObject> decorationParent;
+    // button: the object shown with either set of controls, holding the add/remove button
+    // (on it or below it).
     engine::Ref<engine::GameObject> addPart, removePart, button;
 
     // Sets the id, fills the high-level account's empty plot and shows the plot.

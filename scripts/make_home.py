@@ -308,11 +308,11 @@ def mask_window():
 
 # --- Map objects.
 
-def world_canvas(name, kids, y=0.0):
+def world_canvas(name, kids, y=0.0, active=True):
     """A canvas lying over the map: 100 canvas units to a world unit."""
     return obj(name, [{"type": "RectTransform", "sizeDelta": [200, 160]},
                       {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 5}],
-               kids, position=[0, y, -0.5], scale=[0.01, 0.01, 1])
+               kids, position=[0, y, -0.5], scale=[0.01, 0.01, 1], active=active)
 
 
 def map_button(name, box, pos, color=[1, 1, 1, 0.01], kids=(), active=True):
@@ -335,11 +335,12 @@ def building_base(kind, row_id):
 
 def decoration_plot(kind, x, y):
     return obj("Plot", [{"type": "BaseBox_Decoration", "decorationType": kind, "decorationParent": ref("./At"),
-                         "addPart": ref("./Add"), "removePart": ref("./Remove"), "button": ref("./Canvas/Button")}], [
+                         "addPart": ref("./Add"), "removePart": ref("./Remove"), "button": ref("./Canvas")}], [
         obj("At", position=[0, 0, -0.01]),
         obj("Add", [sprite("home/build_marker", [0.36, 0.36], 6)], active=False),
         obj("Remove", [sprite("ui/icons/close", [0.36, 0.36], 6)], active=False),
-        world_canvas("Canvas", [map_button("Button", (50, 50), (0, 0))]),
+        # The button's canvas is shown only with the add or remove controls.
+        world_canvas("Canvas", [map_button("Button", (50, 50), (0, 0))], active=False),
     ], position=[x, y, 0])
 
 

@@ -51,7 +51,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_Restaurant",
     "UI_RestaurantCook",
     "UI_RestaurantGetFood",
-    "UI_VisitorCenter",
     "UI_ShowWeaponDrawing",
     "UI_ShowTradeRoutes",
     "UI_ShowPubRolesDetail",
@@ -79,7 +78,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_FertilizerMonsterFence",
     "UI_Zoo",
     "UI_HandlingEvents",
-    "UI_House",
     "UI_Statuary",
     "UI_King",
     "UI_KingGiftGiving",
@@ -101,10 +99,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_SmithyGetWeapon",
     "UI_ADGift",
     "UI_SpecialMarket",
-    "UI_BuildingList",
-    "UI_BuilderPattern",
-    "UI_DecoratePattern",
-    "UI_Mask",
     "UI_UTPR",
 };
 

@@ -51,27 +51,6 @@ using KoroFramework::NoticeTool;
 constexpr int kHouse = 22002;
 constexpr int kPub = 22007;
 
-// PLAYSOUND ids and UPGRADEBUILDING building ids, in the order they were broadcast.
-class Heard {
-  public:
-    Heard() {
-        NoticeTool::RegisterNotice(NoticeEnum::PLAYSOUND, Listener());
-        NoticeTool::RegisterNotice(NoticeEnum::UPGRADEBUILDING, Listener());
-    }
-    ~Heard() {
-        NoticeTool::UnRegisterNotice(NoticeEnum::PLAYSOUND, Listener());
-        NoticeTool::UnRegisterNotice(NoticeEnum::UPGRADEBUILDING, Listener());
-    }
-    std::vector<int> sounds, upgrades;
-
-  private:
-    NoticeCall Listener() {
-        return NoticeCall::Bind(this, [this](NoticeEnum id, engine::Args& args) {
-            (id == NoticeEnum::PLAYSOUND ? sounds : upgrades).push_back(engine::Arg<int>(args, 0));
-        });
-    }
-};
-
 // The shipped game, a player past the guide whose statue stands at a level, with coins, wood and
 // stone enough for a few buildings.
 class HomeMapTest : public StartRoadTest {
@@ -79,6 +58,9 @@ class HomeMapTest : public StartRoadTest {
     static constexpr const char* kUser = "u1";
 
     void Seed(int homeLevel) {
+        Record(NoticeEnum::PLAYSOUND);
+        Record(NoticeEnum::UPGRADEBUILDING);
+        Record(NoticeEnum::FRAME_ADD);
         SeedFinishedGuide(kUser);
         const int statue = MyTool::GetbuildingID(BuildingData::BuildingEnum::statuary);
         engine::OrderedDict<int, SlotSeri> slots;
@@ -102,6 +84,17 @@ class HomeMapTest : public StartRoadTest {
         items.AddItems(1, coins);
         items.AddItems(2, wood);
         items.AddItems(3, stone);
+    }
+    // Argument 0 of each broadcast of the id heard since the recorder was last cleared.
+    static std::vector<int> Ints(NoticeEnum id) {
+        std::vector<int> out;
+        for (const auto& heard : Notices(id))
+            out.push_back(engine::Arg<int>(heard.args, 0));
+        return out;
+    }
+    static bool HeardSound(int id) {
+        const auto sounds = Ints(NoticeEnum::PLAYSOUND);
+        return std::find(sounds.begin(), sounds.end(), id) != sounds.end();
     }
     static int Count(int id) { return KoroGame::ItemsModule::Instance().GetItemsCount(id); }
 
@@ -166,7 +159,7 @@ TEST_F(HomeMapTest, AHouseBuiltThroughTheBuildListIsFinishedOnTheNextStartAndUpg
     EXPECT_FALSE(IsOpen(FrameEnum::UI_BuildingList));
     EXPECT_TRUE(IsOpen(FrameEnum::UI_CancelBuild));
 
-    Heard heard;
+    Notices().clear();
     ASSERT_TRUE(PressButton(PlotObject(23001)->Path() + "/Canvas/BuildButton"));
     StepFrames(2);
     ASSERT_TRUE(Confirm());
@@ -175,7 +168,7 @@ TEST_F(HomeMapTest, AHouseBuiltThroughTheBuildListIsFinishedOnTheNextStartAndUpg
     EXPECT_EQ(Count(3), 5000 - 50);
     EXPECT_EQ(KoroGame::BaseBoxBuildingModule::Instance().GetBaseBuildingID(23001), kHouse);
     EXPECT_TRUE(KoroGame::TimerModule::Instance().HaveKey(kHouse));
-    EXPECT_NE(std::find(heard.sounds.begin(), heard.sounds.end(), 25), heard.sounds.end());
+    EXPECT_TRUE(HeardSound(25));
     EXPECT_FALSE(IsOpen(FrameEnum::UI_CancelBuild)) << "the build ends build mode";
     EXPECT_TRUE(Plot(23001)->UnderConstruction());
 
@@ -199,12 +192,12 @@ TEST_F(HomeMapTest, AHouseBuiltThroughTheBuildListIsFinishedOnTheNextStartAndUpg
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->pigCountText->text, "2/2");
 
-    Heard upgrade;
+    Notices().clear();
     const int coins = Count(1);
     panel->Upgrade();
     EXPECT_EQ(Count(1), coins - (200 + 150));
-    EXPECT_EQ(upgrade.upgrades, (std::vector<int>{kHouse, kHouse}));
-    EXPECT_NE(std::find(upgrade.sounds.begin(), upgrade.sounds.end(), 18), upgrade.sounds.end());
+    EXPECT_EQ(Ints(NoticeEnum::UPGRADEBUILDING), (std::vector<int>{kHouse, kHouse}));
+    EXPECT_TRUE(HeardSound(18));
     StepFrames(2);
     EXPECT_EQ(house->buildingLevel, 2);
     EXPECT_EQ(panel->pigCountText->text, "2/3") << "the new bed shows at once";
@@ -293,14 +286,11 @@ TEST_F(HomeMapTest, ASpeedUpWhoseAdFailsLeavesTheConstructionAsItWas) {
     ASSERT_TRUE(Plot(23001)->UnderConstruction());
     ASSERT_TRUE(Plot(23001)->adButton->ActiveInHierarchy());
     const int left = KoroGame::TimerModule::Instance().GetNextTime(22003);
-    AdCallback onAd;
-    NoticeCall catcher = NoticeCall::Bind(this, [&](NoticeEnum, engine::Args& args) {
-        if (engine::Arg<FrameEnum>(args, 0) == FrameEnum::UI_ADCommon)
-            onAd = engine::Arg<AdCallback>(args, 2);
-    });
-    NoticeTool::RegisterNotice(NoticeEnum::FRAME_ADD, catcher);
+    Notices().clear();
     Plot(23001)->SpeedUp();
-    NoticeTool::UnRegisterNotice(NoticeEnum::FRAME_ADD, catcher);
+    const auto offers = Windows(FrameEnum::UI_ADCommon);
+    ASSERT_EQ(offers.size(), 1u);
+    const AdCallback onAd = engine::Arg<AdCallback>(offers[0], 2);
     ASSERT_TRUE(onAd);
     onAd(AdReason::BuildingTime, false);
     EXPECT_GE(KoroGame::TimerModule::Instance().GetNextTime(22003), left - 1);
@@ -330,7 +320,7 @@ TEST_F(HomeMapTest, ADecorationPlacedOnRowZeroTakesOneFromStockAndRemovingItGive
     NoticeTool::Broadcast(NoticeEnum::EXITDECORATION);
     NoticeTool::Broadcast(NoticeEnum::TOREMOVEDECORATION);
     ASSERT_TRUE(plot->removePart->ActiveSelf());
-    plot->button->GetComponent<engine::Button>()->onClick.Invoke();
+    plot->button->GetComponentInChildren<engine::Button>(true)->onClick.Invoke();
     EXPECT_EQ(stock.GetDecorationCount(23001), 1);
     EXPECT_FALSE(KoroGame::BaseBoxDecorationModule::Instance().BaseIsUnlock(1103));
     NoticeTool::Broadcast(NoticeEnum::EXITREMOVEDECORATION);
@@ -366,10 +356,10 @@ TEST_F(HomeMapTest, AnUpgradeAtTheTopLevelOnlyLogsAndChargesNothing) {
     auto* panel = Window<HouseUI>(FrameEnum::UI_House);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->levelUpPanel->GetComponent<LevelUpPanel>()->levelMaxCover->ActiveSelf());
-    Heard heard;
+    Notices().clear();
     panel->Upgrade();
     EXPECT_EQ(Count(1), 100000);
-    EXPECT_TRUE(heard.upgrades.empty());
+    EXPECT_TRUE(Ints(NoticeEnum::UPGRADEBUILDING).empty());
     EXPECT_NE(ErrorText().find("建筑满级时依然触发更新"), std::string::npos);
 }
 
