@@ -234,7 +234,9 @@ void BaseBox_Building::Build() {
     auto row = chosen != 0 ? BuildingData::GetData(chosen) : nullptr;
     if (!row) {
         engine::Log::Error("plot " + std::to_string(baseBoxID) + ": no building chosen to build");
-    } else if (plots.BaseIsUnlock(baseBoxID) || KoroGame::BuildingModule::Instance().HaveKey(chosen)) {
+    } else if (plots.BaseIsUnlock(baseBoxID) || KoroGame::BuildingModule::Instance().HaveKey(chosen) ||
+               TimerModule::Instance().HaveKey(chosen)) {
+        // Built, placed or already timed: a second start takes nothing.
         engine::Log::Warning("plot " + std::to_string(baseBoxID) + ": building " + std::to_string(chosen) +
                              " is already placed or the plot is taken; nothing is paid");
     } else if (!MyTool::IsEnoughResources(Cost(chosen))) {
