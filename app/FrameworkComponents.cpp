@@ -2,6 +2,7 @@
 
 #include "app/Test.h"
 #include "buildings/BuildingsComponents.h"
+#include "buildings/WorkshopsComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/RendererComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -70,6 +71,7 @@ void RegisterFrameworkComponents() {
     LockInterScript::RegisterComponent();
     RegisterWorldComponents();
     RegisterBuildingsComponents();
+    RegisterWorkshopsComponents();
     RegisterPanelComponents();
     RegisterServiceComponents();
 }

@@ -1,0 +1,52 @@
+#pragma once
+#include <string_view>
+
+#include "engine/Box.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "state/AdReason.h"
+#include "tables/PPData.h"
+
+// The timed work places of the buildings (school slots, the smithy, trade slots): a place keeps
+// no state of its own; its state follows from the timer stored under its key, so a run goes on
+// while its panel is closed or the game is not running.
+namespace TimedWork {
+
+enum class State { idle, run, complete };
+
+// idle: no timer under the key; run: seconds are left; complete: the timer has run out.
+State StateOf(int key);
+
+// Work time with a pig's bonus: round(max(factor, 0.05) x normalTime), the product in single
+// precision, halves away from zero. A factor below 0.05 logs "触发最高加成"; `logFormat` (with
+// {0} the normal time, {1} the factor, {2} the result) is logged every time.
+int FinalTime(int normalTime, float factor, std::string_view logFormat);
+
+// Entry 0 (time) and entry 1 (count) of the pig's work bonuses; 0 for a pig that is not held.
+float TimeBonus(int roleID);
+float CountBonus(int roleID);
+
+// The first pig working at the place; 0 when none.
+int Worker(int place);
+
+// Whether a start may go on: false (and the message dialog with "精力不足" and a coffee button
+// for that pig) when the pig has not the stamina of the job.
+bool CheckStamina(int roleID, PPData::PPEnum job);
+
+// PLAYSOUND 11, then the coffee page of the bag for the pig.
+void GetCoffee(int roleID);
+
+// The speed-up offer of a running place: sound 3, then the ad-or-diamonds dialog with the
+// seconds left. A watched ad moves the timer on by DiamondJumpTime; diamonds finish it; an ad
+// that reports failure changes nothing. Both are saved at once.
+void SpeedUp(int key, AdReason reason);
+
+// Show or hide an object that may be missing.
+inline void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// PLAYSOUND [id].
+void PlaySound(int id);
+
+}  // namespace TimedWork

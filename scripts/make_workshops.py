@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""Writes the object templates of the school, smithy and trade centre windows.
+
+    scripts/make_workshops.py
+
+- UI_School (two class-rooms), UI_ShowBooks (one entry per BookData row), the book models of
+  BookData.PrefabPath;
+- UI_Smithy (three scene pictures by level, resource lines, the forge), UI_SmithyGetWeapon;
+- UI_Trade (two trade slots), UI_ShowTradeRoutes (an entry per fixed route, one temporary entry)
+  and the temporary entry ui/TradeRouteTEM it copies.
+
+Built from the window pieces of make_home.py, in the same look. Python standard library only; the
+output is the same on every run.
+"""
+import sys
+import pathlib
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from make_home import (BLUE, BROWN, GREEN, RED, TEXT, WHITE, YELLOW, building_window_fields,  # noqa: E402
+                       building_window_top, button, image, label, level_up_box, obj, panel, ref, rows, rt,
+                       slider, stretch, text, window, write)
+
+PAPER = [0.94, 0.88, 0.74, 1]
+GREY = [0.62, 0.6, 0.58, 1]
+SEA = [0.373, 0.722, 0.878, 1]
+
+
+def icon(name, box, pos, sprite=None, anchor=(0.5, 0.5), active=True):
+    return obj(name, [rt(box, pos, anchor), image(WHITE, sprite, False, True)], active=active)
+
+
+def pig_card(pos, size=(300, 300)):
+    """The plain pig card: an add button, or the pig's picture and name."""
+    return obj("RolePanel", [rt(size, pos), image(PAPER)], [
+        button("AddButton", "添加", (220, 90), (0, 0), BLUE),
+        obj("Role", [stretch()], [icon("RolePic", (180, 180), (0, 30)),
+                                  label("RoleName", "", 32, (280, 50), (0, -110))], active=False)])
+
+
+def countdown(prefix=""):
+    return [obj("Time", [rt((520, 60), (0, 0))], [
+        slider("Slider", (520, 40), (0, 0)),
+        label("TimeText", "", 32, (520, 60), (0, 0))])]
+
+
+def predict(pos):
+    return obj("Predict", [rt((400, 50), pos)], [
+        label("Label", "预计时间", 30, (180, 50), (-110, 0), local=True),
+        label("PredictTime", "", 30, (200, 50), (90, 0))])
+
+
+# --- School
+
+def school_slot(k, slot_id, y):
+    path = "Panel/Slots/Slot%d/" % k
+    unlock = obj("Unlock", [stretch()], [
+        pig_card((-270, 20)),
+        obj("BookPanel", [rt((500, 260), (150, 80))], [
+            icon("BookPic", (140, 140), (-160, 30)),
+            label("BookName", "", 36, (320, 60), (80, 70), align="MiddleLeft"),
+            obj("Cost", [rt((320, 60), (80, 0))], [icon("Coin", (48, 48), (-130, 0), "ui/icons/coin"),
+                                                   label("CostText", "", 34, (240, 60), (30, 0), align="MiddleLeft")]),
+            obj("BookAnim", [rt((120, 120), (-160, -80))]),
+            button("RemoveBook", "", (64, 64), (220, 100), RED, extra=[icon("X", (44, 44), (0, 0), "ui/icons/close")])]),
+        button("BookButton", "选择书本", (300, 90), (150, -110), YELLOW),
+        button("StartButton", "开始", (260, 90), (250, -200)),
+        predict((-70, -200)),
+        obj("Run", [rt((800, 120), (0, -170))], countdown() + [
+            button("AdButton", "加速", (200, 80), (320, 0), BLUE)]),
+        obj("Complete", [rt((800, 120), (0, -170))], [
+            button("HarvestButton", "收获", (300, 96), (0, 0), YELLOW)]),
+    ])
+    lock = obj("Lock", [stretch(), image(GREY)], [label("Label", "未解锁", 50, (600, 100), (0, 0), WHITE, local=True)],
+               active=False)
+    u = "Unlock/"
+    fields = {"type": "SchoolSlot", "slotID": slot_id, "lockUI": ref("Lock"), "unlockUI": ref("Unlock"),
+              "bookName": ref(u + "BookPanel/BookName"), "costText": ref(u + "BookPanel/Cost/CostText"),
+              "bookButton": ref(u + "BookButton"), "startButton": ref(u + "StartButton"),
+              "time": ref(u + "Run/Time"), "timeText": ref(u + "Run/Time/TimeText"),
+              "slider": ref(u + "Run/Time/Slider"), "bookAnimParent": ref(u + "BookPanel/BookAnim"),
+              "bookPanel": ref(u + "BookPanel"), "rolePanel": ref(u + "RolePanel"),
+              "removeBookButton": ref(u + "BookPanel/RemoveBook"), "doneBookPic": ref(u + "BookPanel/BookPic"),
+              "harvestButton": ref(u + "Complete/HarvestButton"), "harvestText": ref(u + "Complete/HarvestButton/Label"),
+              "predictTimeText": ref(u + "Predict/PredictTime"),
+              "idleObjects": [ref(u + "BookButton")], "runObjects": [ref(u + "Run")],
+              "completeObjects": [ref(u + "Complete")], "adButton": ref(u + "Run/AdButton")}
+    del path
+    return obj("Slot%d" % k, [rt((880, 520), (0, y)), image(PAPER), fields], [unlock, lock])
+
+
+def school_window():
+    slots = [school_slot(0, 341, 260), school_slot(1, 342, -290)]
+    fields = building_window_fields()
+    fields.update({"type": "SchoolUI", "schoolSlots": [ref("Panel/Slots/Slot%d" % k) for k in range(2)]})
+    return window("UI_School", fields, [panel((960, 1760), (0, -20), building_window_top() + [
+        obj("Slots", [rt((900, 1100), (0, 190))], slots),
+        level_up_box((0, -640)),
+    ])])
+
+
+def books_window():
+    books = rows("BookData")
+    entries = []
+    for i, _ in enumerate(books):
+        x, y = -215 + (i % 2) * 430, 560 - (i // 2) * 230
+        entries.append(obj("Book%d" % i, [rt((410, 210), (x, y)), image(PAPER), {
+            "type": "BooksButton", "bookPic": ref("Pic"), "title": ref("Title"), "timeText": ref("Time"),
+            "messageText": ref("Message"), "costText": ref("Cost"), "chooseButton": ref("Choose")}], [
+            icon("Pic", (110, 110), (-140, 30)),
+            label("Title", "", 30, (260, 44), (60, 70), align="MiddleLeft"),
+            label("Message", "", 22, (260, 60), (60, 20), align="MiddleLeft"),
+            label("Time", "", 26, (170, 40), (-110, -70)),
+            label("Cost", "", 26, (120, 40), (20, -70)),
+            button("Choose", "选择", (130, 60), (130, -70), size=30)]))
+    return window("UI_ShowBooks", {"type": "BooksBag", "bookParent": ref("Panel/Books"),
+                                   "closeButton": ref("Panel/CloseButton")},
+                  [panel((960, 1560), (0, -40), [
+                      label("Title", "选择书本", 60, (700, 100), (0, -24), (0.5, 1), local=True),
+                      button_close(),
+                      obj("Books", [rt((880, 1380), (0, -60))], entries)])])
+
+
+def button_close():
+    from make_home import close_button
+    return close_button()
+
+
+def book_models():
+    for row in rows("BookData"):
+        write(row["PrefabPath"], obj("Book%s" % row["BookID"], [rt((120, 120)), image(WHITE, row["Icon"], False, True)]))
+
+
+# --- Smithy
+
+def smithy_window():
+    scenes = []
+    for k in range(3):
+        scenes.append(obj("Scene%d" % k, [rt((860, 420), (0, 0)), image(WHITE, "ui/smithy/scene%d" % k, False, True)], [
+            obj("Forge_pig", [rt((180, 180), (140, -60)), image(WHITE, "role/pig/Down_1", False, True)],
+                active=False)], active=k == 0))
+    lines = [obj("Line%d" % i, [rt((260, 110), (-290 + i * 290, 0)), {
+        "type": "SmithyResouce", "pic": ref("Pic"), "countText": ref("Count"), "nameText": ref("Name")}], [
+        icon("Pic", (70, 70), (-80, 10)),
+        label("Name", "", 26, (160, 40), (40, 30), align="MiddleLeft"),
+        label("Count", "", 30, (160, 40), (40, -20), WHITE, align="MiddleLeft")], active=False) for i in range(3)]
+    body = [
+        obj("Scenes", [rt((860, 420), (0, 470))], scenes),
+        pig_card((-300, 60)),
+        obj("Drawing", [rt((520, 300), (150, 60)), image(PAPER)], [
+            obj("AddSign", [rt((120, 120), (0, 30)), image(GREEN, raycast=False)],
+                [label("Plus", "+", 90, (120, 120), (0, 0), WHITE)]),
+            icon("DrawingPic", (150, 150), (-150, 40), active=False),
+            label("DrawingText", "", 26, (330, 150), (90, 40), align="MiddleLeft"),
+            button("DrawingButton", "选择图纸", (260, 80), (-60, -100), YELLOW, size=36),
+            button("RemoveButton", "", (64, 64), (220, 110), RED,
+                   extra=[icon("X", (44, 44), (0, 0), "ui/icons/close")])]),
+        obj("Resources", [rt((860, 120), (0, -170)), image([0.98, 0.9, 0.75, 1])], lines),
+        predict((-220, -280)),
+        button("StartButton", "锻造", (260, 90), (250, -280)),
+        obj("ProStart", [rt((260, 90), (250, -280)), image(GREY)],
+            [obj("Label", [stretch(), text("锻造", 44, WHITE, local=True)])]),
+        obj("Run", [rt((860, 120), (0, -280))], countdown() + [button("AdButton", "加速", (200, 80), (330, 0), BLUE)]),
+        obj("Complete", [rt((860, 120), (0, -280))], [button("HarvestButton", "收获", (300, 96), (0, 0), YELLOW)]),
+        obj("RoleButton", [rt((10, 10), (-300, 60)), {"type": "Button"}]),
+        level_up_box((0, -560)),
+    ]
+    fields = building_window_fields()
+    p = "Panel/"
+    fields.update({
+        "type": "SmithyUI", "scenes": [ref(p + "Scenes/Scene%d" % k) for k in range(3)],
+        "weaponDrawingButton": ref(p + "Drawing/DrawingButton"), "removeButton": ref(p + "Drawing/RemoveButton"),
+        "resourcesPanel": ref(p + "Resources"), "addSign": ref(p + "Drawing/AddSign"),
+        "roleButton": ref(p + "RoleButton"), "harvestButton": ref(p + "Complete/HarvestButton"),
+        "startButton": ref(p + "StartButton"), "proStartButton": ref(p + "ProStart"),
+        "resources": [ref(p + "Resources/Line%d" % i) for i in range(3)],
+        "weaponDrawingPic": ref(p + "Drawing/DrawingPic"), "weaponDrawingText": ref(p + "Drawing/DrawingText"),
+        "rolePanel": ref(p + "RolePanel"), "idleObjects": [ref(p + "Drawing/DrawingButton"), ref(p + "Resources")],
+        "runObjects": [ref(p + "Run")], "completeObjects": [ref(p + "Complete")], "time": ref(p + "Run/Time"),
+        "timeText": ref(p + "Run/Time/TimeText"), "slider": ref(p + "Run/Time/Slider"),
+        "predictTimeText": ref(p + "Predict/PredictTime"), "adButton": ref(p + "Run/AdButton")})
+    return window("UI_Smithy", fields, [panel((960, 1760), (0, -20), building_window_top() + body)])
+
+
+def smithy_result_window():
+    return window("UI_SmithyGetWeapon", {
+        "type": "SmithyGetWeaponUI", "colorBox": ref("Panel/ColorBox"), "rewardPic": ref("Panel/ColorBox/Pic"),
+        "nameText": ref("Panel/Name"), "messageText": ref("Panel/Message"), "retryButton": ref("Panel/Retry"),
+        "getButton": ref("Panel/Get")}, [panel((760, 900), (0, 0), [
+            label("Title", "锻造完成", 56, (600, 90), (0, -30), (0.5, 1), local=True),
+            obj("ColorBox", [rt((300, 300), (0, 150)), image(WHITE)],
+                [obj("Inner", [rt((270, 270)), image(PAPER, raycast=False)]), icon("Pic", (240, 240), (0, 0))]),
+            label("Name", "", 44, (640, 70), (0, -50)),
+            label("Message", "", 28, (640, 140), (0, -150)),
+            button("Retry", "重新锻造", (280, 96), (-170, -340), BLUE),
+            button("Get", "领取", (280, 96), (170, -340), YELLOW)])])
+
+
+# --- Trade
+
+def trade_slot(k, slot_id, y):
+    u = "Unlock/"
+    unlock = obj("Unlock", [stretch()], [
+        pig_card((-290, 60), (260, 260)),
+        obj("Map", [rt((560, 200), (130, 130)), image(SEA)], [
+            obj("Strip", [stretch(), image(WHITE, raycast=False)]),
+            icon("Boat", (110, 110), (0, -20), "role/pig/Right_1", active=False)], active=False),
+        obj("Goods", [rt((560, 90), (130, -20))], [
+            icon("Res1", (70, 70), (-220, 0), active=False),
+            label("Res1Count", "", 32, (110, 60), (-130, 0)),
+            label("Arrow", "→", 44, (60, 60), (-40, 0)),
+            icon("Res2", (70, 70), (40, 0), active=False),
+            label("Res2Count", "", 32, (130, 60), (140, 0))]),
+        button("RouteButton", "选择路线", (260, 80), (-20, -120), YELLOW, size=36),
+        button("RemoveRoute", "", (64, 64), (390, 210), RED, extra=[icon("X", (44, 44), (0, 0), "ui/icons/close")]),
+        predict((-220, -205)),
+        button("StartButton", "出发", (240, 86), (280, -205)),
+        obj("NoStart", [rt((240, 86), (280, -205)), image(GREY)],
+            [obj("Label", [stretch(), text("出发", 44, WHITE, local=True)])]),
+        obj("Run", [rt((820, 110), (0, -205))], countdown() + [
+            button("ADsButton2", "加速", (200, 80), (320, 0), BLUE)]),
+        obj("Complete", [rt((820, 110), (0, -205))], [button("HarvestButton", "收获", (300, 96), (0, 0), YELLOW)]),
+    ])
+    lock = obj("Lock", [stretch(), image(GREY)], [label("Label", "未解锁", 50, (600, 100), (0, 0), WHITE, local=True)],
+               active=False)
+    fields = {"type": "TradeSlot", "tradeSlotID": slot_id, "LockUI": ref("Lock"), "UnlockUI": ref("Unlock"),
+              "rolePanel": ref(u + "RolePanel"), "tradeRouteButton": ref(u + "RouteButton"),
+              "removeTradeRouteButton": ref(u + "RemoveRoute"), "resource1Pic": ref(u + "Goods/Res1"),
+              "resource2Pic": ref(u + "Goods/Res2"), "resource1CountText": ref(u + "Goods/Res1Count"),
+              "resource2CountText": ref(u + "Goods/Res2Count"), "startButton": ref(u + "StartButton"),
+              "noStartButton": ref(u + "NoStart"), "role": ref(u + "Map/Boat"), "map": ref(u + "Map"),
+              "maps": [ref(u + "Map/Strip")], "timeText": ref(u + "Run/Time/TimeText"),
+              "slider": ref(u + "Run/Time/Slider"), "predictTimeText": ref(u + "Predict/PredictTime"),
+              "harvestButton": ref(u + "Complete/HarvestButton"),
+              "idleObjects": [ref(u + "RouteButton"), ref(u + "RemoveRoute"), ref(u + "Predict")],
+              "runObjects": [ref(u + "Run")], "completeObjects": [ref(u + "Complete")]}
+    return obj("Slot%d" % k, [rt((880, 540), (0, y)), image(PAPER), fields], [unlock, lock])
+
+
+def trade_window():
+    fields = building_window_fields()
+    fields.update({"type": "UI_Trade", "tradeSlots": [ref("Panel/Slots/Slot%d" % k) for k in range(2)]})
+    return window("UI_Trade", fields, [panel((960, 1760), (0, -20), building_window_top() + [
+        obj("Slots", [rt((900, 1120), (0, 190))], [trade_slot(0, 331, 280), trade_slot(1, 332, -290)]),
+        level_up_box((0, -640)),
+    ])])
+
+
+def route_goods(prefix_names=False):
+    kids = [icon("Res1", (64, 64), (-250, -10)), label("Res1Count", "", 28, (90, 50), (-180, -10)),
+            label("Arrow", "→", 36, (50, 50), (-125, -10)),
+            icon("Res2", (64, 64), (-70, -10)), label("Res2Count", "", 28, (110, 50), (5, -10))]
+    if prefix_names:
+        kids += [label("Res1Name", "", 22, (120, 36), (-250, -55)), label("Res2Name", "", 22, (120, 36), (-70, -55))]
+    return kids
+
+
+def tem_entry(name="TemRoute"):
+    return obj(name, [rt((820, 170)), image(PAPER), {
+        "type": "TradeRouteTEM", "timeText": ref("Time"), "resource1Pic": ref("Res1"), "resource2Pic": ref("Res2"),
+        "resource1NameText": ref("Res1Name"), "resource2NameText": ref("Res2Name"),
+        "resource1CountText": ref("Res1Count"), "resource2CountText": ref("Res2Count"),
+        "chooseButton": ref("Choose")}], route_goods(True) + [
+        label("Time", "", 28, (180, 50), (150, -10)),
+        button("Choose", "选择", (150, 70), (320, -10), size=32)])
+
+
+def routes_window():
+    fixed = [r for r in rows("TradeRoutesData") if r["TradeType"] == "0"]
+    entries = []
+    for i, _ in enumerate(fixed):
+        entries.append(obj("Route%d" % i, [rt((820, 190), (0, 480 - i * 205)), image(PAPER), {
+            "type": "TradeRouteButton", "levelText": ref("Level"), "title": ref("Title"), "timeText": ref("Time"),
+            "resource1Pic": ref("Res1"), "resource2Pic": ref("Res2"), "resource1CountText": ref("Res1Count"),
+            "resource2CountText": ref("Res2Count"), "levelButton": ref("LevelButton"),
+            "chooseButton": ref("Choose")}], [
+            label("Title", "", 32, (300, 44), (-240, 60), align="MiddleLeft"),
+            label("Level", "", 28, (140, 44), (-30, 60)),
+            *route_goods(),
+            label("Time", "", 28, (180, 50), (150, -10)),
+            button("LevelButton", "升级", (150, 60), (320, 55), BLUE, size=30),
+            button("Choose", "选择", (150, 60), (320, -45), size=30)]))
+    tabs = []
+    for name, caption, x in (("Fixed", "固定路线", -200), ("Temporary", "临时路线", 200)):
+        tabs.append(button(name + "Tab", caption, (360, 90), (x, -150), WHITE, (0.5, 1), 40))
+        tabs.append(button(name + "TabOn", caption, (360, 90), (x, -150), YELLOW, (0.5, 1), 40))
+    for t in tabs:
+        t["children"][0]["components"][1]["color"] = TEXT
+    return window("UI_ShowTradeRoutes", {
+        "type": "TradeRoutesBag",
+        "fixedRouteSwitchButtons": [ref("Panel/FixedTab"), ref("Panel/FixedTabOn")],
+        "temporaryRouteSwitchButtons": [ref("Panel/TemporaryTab"), ref("Panel/TemporaryTabOn")],
+        "fixedRouteScrollView": ref("Panel/FixedView"), "temporaryRouteScrollView": ref("Panel/TemporaryView"),
+        "fixedRouteButtonsParent": ref("Panel/FixedView/Routes"),
+        "temporaryRouteButtonsParent": ref("Panel/TemporaryView/Routes"),
+        "temContent": ref("Panel/TemporaryView/Routes"), "temBox": "ui/TradeRouteTEM",
+        "closeButton": ref("Panel/CloseButton")}, [panel((960, 1560), (0, -40), [
+            label("Title", "选择路线", 60, (700, 100), (0, -24), (0.5, 1), local=True), button_close()] + tabs + [
+            obj("FixedView", [rt((880, 1240), (0, -90))], [obj("Routes", [stretch()], entries)]),
+            obj("TemporaryView", [rt((880, 1240), (0, -90))], [
+                obj("Routes", [stretch(), {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": "UpperCenter"}],
+                    [tem_entry()])], active=False)])])
+
+
+def main():
+    write("ui/UI_School", school_window())
+    write("ui/UI_ShowBooks", books_window())
+    book_models()
+    write("ui/UI_Smithy", smithy_window())
+    write("ui/UI_SmithyGetWeapon", smithy_result_window())
+    write("ui/UI_Trade", trade_window())
+    write("ui/UI_ShowTradeRoutes", routes_window())
+    write("ui/TradeRouteTEM", tem_entry())
+
+
+if __name__ == "__main__":
+    main()
