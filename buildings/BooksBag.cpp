@@ -26,10 +26,9 @@ void BooksBag::Init(engine::Args& args) {
             if (!known) booksButton.emplace_back(child);
             child->SetActive(false);
         }
-    const std::vector<int> books =
-        KoroGame::BookModule::Instance().FindAllBook_Make(KoroGame::SlotModule::Instance().GetSlotLevel(buildingID));
-    if (books.size() > booksButton.size())
-        engine::Log::Error("书本选择界面的条目少于可制作的书本");
+    const std::vector<int> books = KoroGame::BookModule::Instance().FindAllBook_Make(
+        KoroGame::SlotModule::Instance().GetSlotLevel(buildingID));
+    if (books.size() > booksButton.size()) engine::Log::Error("书本选择界面的条目少于可制作的书本");
     for (std::size_t i = 0; i < books.size() && i < booksButton.size(); ++i) {
         if (!booksButton[i]) continue;
         booksButton[i]->SetActive(true);
@@ -51,7 +50,9 @@ void BooksBag::OnDisable() {
     NoticeTool::UnRegisterNotice(NoticeEnum::CLOSESHOWBOOKSUI, NoticeCall(this, &BooksBag::Close));
 }
 
-void BooksBag::Close(NoticeEnum, engine::Args&) { HideFrame(frameEnum); }
+void BooksBag::Close(NoticeEnum, engine::Args&) {
+    HideFrame(frameEnum);
+}
 
 void BooksBag::RegisterComponent() {
     using engine::Field;

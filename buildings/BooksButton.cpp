@@ -22,7 +22,8 @@ void BooksButton::Set(int slot, int id) {
     chooseButton->onClick.RemoveAllListeners();
     chooseButton->onClick.AddListener([slot, id] {
         TimedWork::PlaySound(1);
-        KoroFramework::NoticeTool::Broadcast(NoticeEnum::SETBOOK, engine::Args{engine::Box(slot), engine::Box(id)});
+        KoroFramework::NoticeTool::Broadcast(NoticeEnum::SETBOOK,
+                                             engine::Args{engine::Box(slot), engine::Box(id)});
         KoroFramework::NoticeTool::Broadcast(NoticeEnum::CLOSESHOWBOOKSUI);
     });
 }

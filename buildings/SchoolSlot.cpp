@@ -1,5 +1,6 @@
 #include "buildings/SchoolSlot.h"
 
+#include "buildings/MapButtons.h"
 #include "buildings/TimedWork.h"
 #include "buildings/WorkCard.h"
 #include "engine/ComponentRegistry.h"
@@ -21,39 +22,32 @@ using KoroFramework::NoticeTool;
 using KoroGame::TimerModule;
 using TimedWork::Show;
 
-namespace {
-void Rebind(const engine::Ref<engine::Button>& button, std::function<void()> fn) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(fn));
-}
-}  // namespace
-
 void SchoolSlot::OnEnable() {
-    Rebind(harvestButton, [this] { Harvest(); });
-    Rebind(bookButton, [this] {
+    MapButtons::Bind(harvestButton, [this] { Harvest(); });
+    MapButtons::Bind(bookButton, [this] {
         TimedWork::PlaySound(3);
         KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::UI_ShowBooks, buildingID, slotID);
     });
-    Rebind(removeBookButton, [this] {
+    MapButtons::Bind(removeBookButton, [this] {
         TimedWork::PlaySound(11);
         bookID = 0;
         UpdateBook();
     });
-    Rebind(startButton, [this] {
+    MapButtons::Bind(startButton, [this] {
         TimedWork::PlaySound(1);
         StartWork();
     });
-    Rebind(adButton, [this] { TimedWork::SpeedUp(slotID, AdReason::SchoolTime); });
+    MapButtons::Bind(adButton, [this] { TimedWork::SpeedUp(slotID, AdReason::SchoolTime); });
     Listen(NoticeEnum::RESORTWORKINGROLE, true);
     Listen(NoticeEnum::SETBOOK, true);
 }
 
 void SchoolSlot::OnDisable() {
-    for (NoticeEnum id : {NoticeEnum::RESORTWORKINGROLE, NoticeEnum::SETBOOK, NoticeEnum::RUN, NoticeEnum::HARVEST})
+    for (NoticeEnum id :
+         {NoticeEnum::RESORTWORKINGROLE, NoticeEnum::SETBOOK, NoticeEnum::RUN, NoticeEnum::HARVEST})
         Listen(id, false);
     // An idle slot does not keep its pig once the panel closes; a running one does.
-    if (slotID != 0 && !TimerModule::Instance().HaveKey(slotID))
+    if (slotID != 0 && TimedWork::StateReachable() && !TimerModule::Instance().HaveKey(slotID))
         KoroGame::RoleModule::Instance().FreeWorkingPlace(slotID);
 }
 
@@ -100,8 +94,10 @@ void SchoolSlot::SetBook(NoticeEnum, engine::Args& args) {
 
 void SchoolSlot::ShowState(const std::vector<engine::Ref<engine::GameObject>>& shown) {
     for (auto* list : {&idleObjects, &runObjects, &completeObjects})
-        for (auto& o : *list) Show(o, false);
-    for (auto& o : shown) Show(o, true);
+        for (auto& o : *list)
+            Show(o, false);
+    for (auto& o : shown)
+        Show(o, true);
 }
 
 void SchoolSlot::IsIdle() {
@@ -112,7 +108,7 @@ void SchoolSlot::IsIdle() {
 
 void SchoolSlot::IsRun() {
     Show(unlockUI, true);
-    if (startButton) startButton->gameObject().SetActive(false);
+    TimedWork::ShowButton(startButton, false);
     ShowState(runObjects);
     WorkCard::CantRemove(rolePanel);
     if (const KoroGame::Timer* timer = TimerModule::Instance().GetTimerData(slotID)) bookID = timer->itemID;
@@ -139,13 +135,7 @@ void SchoolSlot::IsCompeleted() {
 }
 
 void SchoolSlot::Run(NoticeEnum, engine::Args&) {
-    auto& timers = TimerModule::Instance();
-    const int seconds = timers.GetNextTime(slotID);
-    if (timeText) timeText->SetText(MyTool::TimeFormat(seconds));
-    const KoroGame::Timer* timer = timers.GetTimerData(slotID);
-    if (slider && timer && timer->timeNeed > 0)
-        slider->SetValue(1.0f - static_cast<float>(seconds) / static_cast<float>(timer->timeNeed));
-    if (seconds <= 0) IsCompeleted();
+    if (TimedWork::ShowCountdown(slotID, timeText, slider) <= 0) IsCompeleted();
 }
 
 void SchoolSlot::ShowStartButton() {
@@ -162,7 +152,7 @@ void SchoolSlot::UpdateBook() {
     if (!row) {
         bookID = 0;
         Show(bookPanel, false);
-        if (startButton) startButton->gameObject().SetActive(false);
+        TimedWork::ShowButton(startButton, false);
         SetPredictTime(false);
         return;
     }
@@ -188,7 +178,7 @@ void SchoolSlot::ResortWorkingRole(NoticeEnum, engine::Args&) {
         SetPredictTime(true);
         ShowStartButton();
     } else {
-        if (startButton) startButton->gameObject().SetActive(false);
+        TimedWork::ShowButton(startButton, false);
         SetPredictTime(false);
     }
 }
@@ -214,7 +204,8 @@ void SchoolSlot::StartWork() {
     if (!TimedWork::CheckStamina(workingRoleID, PPData::PPEnum::School)) return;
     if (!KoroGame::PayModule::Instance().PayCoin(row->MoneyCost)) return;
     TimedWork::PlaySound(4);
-    TimerModule::Instance().AddTimer(slotID, bookID, engine::Clock::Now(), GetFinalTime(row->TimeNeed), 1, false);
+    TimerModule::Instance().AddTimer(slotID, bookID, engine::Clock::Now(), GetFinalTime(row->TimeNeed), 1,
+                                     false);
     KoroGame::DataModule::Instance().AddDataCount(DataType::learnCount, 1);
     KoroGame::RoleModule::Instance().UsePP(workingRoleID, PPData::PPEnum::School);
     WorkCard::UpdatePP(rolePanel);
@@ -224,7 +215,9 @@ void SchoolSlot::StartWork() {
                                        engine::Box(RequestRoleType::onlyGO)});
 }
 
-void SchoolSlot::Harvest(NoticeEnum, engine::Args&) { Harvest(); }
+void SchoolSlot::Harvest(NoticeEnum, engine::Args&) {
+    Harvest();
+}
 
 void SchoolSlot::Harvest() {
     if (TimerModule::Instance().GetTimes(slotID) <= 0) return;
@@ -234,21 +227,33 @@ void SchoolSlot::Harvest() {
     Init(buildingID);
 }
 
-void SchoolSlot::GetCoffee() { TimedWork::GetCoffee(workingRoleID); }
+void SchoolSlot::GetCoffee() {
+    TimedWork::GetCoffee(workingRoleID);
+}
 
 void SchoolSlot::RegisterComponent() {
     using engine::Field;
     using T = SchoolSlot;
-    engine::ComponentRegistry::Register<T>(
-        "SchoolSlot",
-        {Field<T>("slotID", &T::slotID), Field<T>("lockUI", &T::lockUI), Field<T>("unlockUI", &T::unlockUI),
-         Field<T>("bookName", &T::bookName), Field<T>("costText", &T::costText),
-         Field<T>("bookButton", &T::bookButton), Field<T>("startButton", &T::startButton),
-         Field<T>("time", &T::time), Field<T>("timeText", &T::timeText), Field<T>("slider", &T::slider),
-         Field<T>("bookAnimParent", &T::bookAnimParent), Field<T>("bookPanel", &T::bookPanel),
-         Field<T>("rolePanel", &T::rolePanel), Field<T>("removeBookButton", &T::removeBookButton),
-         Field<T>("doneBookPic", &T::doneBookPic), Field<T>("harvestButton", &T::harvestButton),
-         Field<T>("harvestText", &T::harvestText), Field<T>("predictTimeText", &T::predictTimeText),
-         Field<T>("idleObjects", &T::idleObjects), Field<T>("runObjects", &T::runObjects),
-         Field<T>("completeObjects", &T::completeObjects), Field<T>("adButton", &T::adButton)});
+    engine::ComponentRegistry::Register<T>("SchoolSlot", {Field<T>("slotID", &T::slotID),
+                                                          Field<T>("lockUI", &T::lockUI),
+                                                          Field<T>("unlockUI", &T::unlockUI),
+                                                          Field<T>("bookName", &T::bookName),
+                                                          Field<T>("costText", &T::costText),
+                                                          Field<T>("bookButton", &T::bookButton),
+                                                          Field<T>("startButton", &T::startButton),
+                                                          Field<T>("time", &T::time),
+                                                          Field<T>("timeText", &T::timeText),
+                                                          Field<T>("slider", &T::slider),
+                                                          Field<T>("bookAnimParent", &T::bookAnimParent),
+                                                          Field<T>("bookPanel", &T::bookPanel),
+                                                          Field<T>("rolePanel", &T::rolePanel),
+                                                          Field<T>("removeBookButton", &T::removeBookButton),
+                                                          Field<T>("doneBookPic", &T::doneBookPic),
+                                                          Field<T>("harvestButton", &T::harvestButton),
+                                                          Field<T>("harvestText", &T::harvestText),
+                                                          Field<T>("predictTimeText", &T::predictTimeText),
+                                                          Field<T>("idleObjects", &T::idleObjects),
+                                                          Field<T>("runObjects", &T::runObjects),
+                                                          Field<T>("completeObjects", &T::completeObjects),
+                                                          Field<T>("adButton", &T::adButton)});
 }

@@ -12,7 +12,8 @@ void SchoolUI::Init(engine::Args& args) {
     UpdateText();
     const int open = KoroGame::SlotModule::Instance().GetSlotLevel(buildingID) / 3;
     std::vector<SchoolSlot*> slots;
-    for (auto& o : schoolSlots) slots.push_back(o ? o->GetComponent<SchoolSlot>() : nullptr);
+    for (auto& o : schoolSlots)
+        slots.push_back(o ? o->GetComponent<SchoolSlot>() : nullptr);
     for (SchoolSlot* slot : slots)
         if (slot) slot->Lock();
     const bool built = KoroGame::SlotModule::Instance().HaveKey(buildingID);

@@ -60,7 +60,9 @@ void SmithyGetWeaponUI::AdEvent(AdReason, bool success) {
     if (success) Redraw();
 }
 
-void SmithyGetWeaponUI::DiamondEvent() { Redraw(); }
+void SmithyGetWeaponUI::DiamondEvent() {
+    Redraw();
+}
 
 void SmithyGetWeaponUI::Redraw() {
     if (redrawn_) return;  // one re-draw per result
@@ -76,14 +78,16 @@ void SmithyGetWeaponUI::Redraw() {
     Show();
 }
 
-void SmithyGetWeaponUI::Close(NoticeEnum, engine::Args&) { HideFrame(frameEnum); }
+void SmithyGetWeaponUI::Close(NoticeEnum, engine::Args&) {
+    HideFrame(frameEnum);
+}
 
 void SmithyGetWeaponUI::RegisterComponent() {
     using engine::Field;
     using T = SmithyGetWeaponUI;
     engine::ComponentRegistry::Register<T>(
         "SmithyGetWeaponUI",
-        {Field<T>("colorBox", &T::colorBox), Field<T>("rewardPic", &T::rewardPic), Field<T>("nameText", &T::nameText),
-         Field<T>("messageText", &T::messageText), Field<T>("retryButton", &T::retryButton),
-         Field<T>("getButton", &T::getButton)});
+        {Field<T>("colorBox", &T::colorBox), Field<T>("rewardPic", &T::rewardPic),
+         Field<T>("nameText", &T::nameText), Field<T>("messageText", &T::messageText),
+         Field<T>("retryButton", &T::retryButton), Field<T>("getButton", &T::getButton)});
 }

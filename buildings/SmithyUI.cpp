@@ -26,6 +26,7 @@ using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
 using KoroGame::TimerModule;
 using TimedWork::Show;
+using TimedWork::ShowButton;
 
 namespace {
 // The drawing's resource lines, up to the first id 0.
@@ -38,9 +39,6 @@ std::vector<ItemSeri> ResourceLines(int drawingID) {
     return lines;
 }
 
-void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->gameObject().SetActive(shown);
-}
 }  // namespace
 
 void SmithyUI::Init(engine::Args& args) {
@@ -84,7 +82,7 @@ void SmithyUI::OnDisable() {
                           NoticeEnum::CLOSESMITHYUI, NoticeEnum::HARVEST})
         Listen(id, false);
     NoticeTool::Broadcast(NoticeEnum::STOPAUDIOSOURCE, engine::Args{engine::Box(2)});
-    if (buildingID != 0 && !TimerModule::Instance().HaveKey(buildingID))
+    if (buildingID != 0 && TimedWork::StateReachable() && !TimerModule::Instance().HaveKey(buildingID))
         KoroGame::RoleModule::Instance().FreeWorkingPlace(buildingID);
 }
 
@@ -122,8 +120,10 @@ void SmithyUI::SetWeaponDrawing(NoticeEnum, engine::Args& args) {
 
 void SmithyUI::ShowState(const std::vector<engine::Ref<engine::GameObject>>& shown) {
     for (auto* list : {&idleObjects, &runObjects, &completeObjects})
-        for (auto& o : *list) Show(o, false);
-    for (auto& o : shown) Show(o, true);
+        for (auto& o : *list)
+            Show(o, false);
+    for (auto& o : shown)
+        Show(o, true);
 }
 
 void SmithyUI::IsIdle() {
@@ -149,17 +149,12 @@ void SmithyUI::IsCompeleted() {
 }
 
 void SmithyUI::Run(NoticeEnum, engine::Args&) {
-    auto& timers = TimerModule::Instance();
-    const int seconds = timers.GetNextTime(buildingID);
-    if (timeText) timeText->SetText(MyTool::TimeFormat(seconds));
-    const KoroGame::Timer* timer = timers.GetTimerData(buildingID);
-    if (slider && timer && timer->timeNeed > 0)
-        slider->SetValue(1.0f - static_cast<float>(seconds) / static_cast<float>(timer->timeNeed));
-    if (seconds <= 0) IsCompeleted();
+    if (TimedWork::ShowCountdown(buildingID, timeText, slider) <= 0) IsCompeleted();
 }
 
 void SmithyUI::UpdateScene() {
-    for (auto& s : scenes) Show(s, false);
+    for (auto& s : scenes)
+        Show(s, false);
     const int index = KoroGame::SlotModule::Instance().GetSlotLevel(buildingID) / 2;
     animRole = nullptr;
     if (index < 0 || index >= static_cast<int>(scenes.size()) || !scenes[index]) {
@@ -174,7 +169,8 @@ void SmithyUI::UpdateScene() {
 }
 
 void SmithyUI::UpdateWeaponDrawing() {
-    for (auto& line : resources) Show(line, false);
+    for (auto& line : resources)
+        Show(line, false);
     auto row = weaponDrawingID != 0 ? WeapondrawingData::GetData(weaponDrawingID) : nullptr;
     if (!row) {
         ShowButton(removeButton, false);
@@ -195,7 +191,8 @@ void SmithyUI::UpdateWeaponDrawing() {
     for (std::size_t i = 0; i < lines.size() && i < resources.size(); ++i) {
         if (!resources[i]) continue;
         resources[i]->SetActive(true);
-        if (auto* line = resources[i]->GetComponent<SmithyResouce>()) line->Set(lines[i].itemID, lines[i].count);
+        if (auto* line = resources[i]->GetComponent<SmithyResouce>())
+            line->Set(lines[i].itemID, lines[i].count);
     }
     Show(addSign, false);
     const bool running = TimerModule::Instance().HaveKey(buildingID);
@@ -272,8 +269,8 @@ void SmithyUI::StartForge() {
     cost.emplace_back(weaponDrawingID, 1);
     if (!KoroGame::PayModule::Instance().Pay(cost)) return;
     TimedWork::PlaySound(4);
-    TimerModule::Instance().AddTimer(buildingID, weaponDrawingID, engine::Clock::Now(), GetFinalTime(row->Time), 1,
-                                     false);
+    TimerModule::Instance().AddTimer(buildingID, weaponDrawingID, engine::Clock::Now(),
+                                     GetFinalTime(row->Time), 1, false);
     KoroGame::DataModule::Instance().AddDataCount(DataType::forgeCount, 1);
     const int pig = workingRoleID;
     KoroGame::RoleModule::Instance().UsePP(pig, PPData::PPEnum::Smithy);
@@ -282,7 +279,9 @@ void SmithyUI::StartForge() {
                                                                  engine::Box(RequestRoleType::onlyGO)});
 }
 
-void SmithyUI::Harvest(NoticeEnum, engine::Args&) { Harvest(); }
+void SmithyUI::Harvest(NoticeEnum, engine::Args&) {
+    Harvest();
+}
 
 void SmithyUI::Harvest() {
     auto& timers = TimerModule::Instance();
@@ -297,7 +296,9 @@ void SmithyUI::Harvest() {
     InitSmithy();
 }
 
-void SmithyUI::GetCoffee() { TimedWork::GetCoffee(workingRoleID); }
+void SmithyUI::GetCoffee() {
+    TimedWork::GetCoffee(workingRoleID);
+}
 
 void SmithyUI::Upgrade() {
     BuildingUI::Upgrade();
@@ -309,17 +310,27 @@ void SmithyUI::RegisterComponent() {
     using engine::Field;
     using T = SmithyUI;
     auto fields = Fields<T>();
-    for (auto field :
-         {Field<T>("scenes", &T::scenes), Field<T>("weaponDrawingButton", &T::weaponDrawingButton),
-          Field<T>("removeButton", &T::removeButton), Field<T>("resourcesPanel", &T::resourcesPanel),
-          Field<T>("addSign", &T::addSign), Field<T>("roleButton", &T::roleButton),
-          Field<T>("harvestButton", &T::harvestButton), Field<T>("startButton", &T::startButton),
-          Field<T>("proStartButton", &T::proStartButton), Field<T>("resources", &T::resources),
-          Field<T>("weaponDrawingPic", &T::weaponDrawingPic), Field<T>("weaponDrawingText", &T::weaponDrawingText),
-          Field<T>("rolePanel", &T::rolePanel), Field<T>("idleObjects", &T::idleObjects),
-          Field<T>("runObjects", &T::runObjects), Field<T>("completeObjects", &T::completeObjects),
-          Field<T>("time", &T::time), Field<T>("timeText", &T::timeText), Field<T>("slider", &T::slider),
-          Field<T>("predictTimeText", &T::predictTimeText), Field<T>("adButton", &T::adButton)})
+    for (auto field : {Field<T>("scenes", &T::scenes),
+                       Field<T>("weaponDrawingButton", &T::weaponDrawingButton),
+                       Field<T>("removeButton", &T::removeButton),
+                       Field<T>("resourcesPanel", &T::resourcesPanel),
+                       Field<T>("addSign", &T::addSign),
+                       Field<T>("roleButton", &T::roleButton),
+                       Field<T>("harvestButton", &T::harvestButton),
+                       Field<T>("startButton", &T::startButton),
+                       Field<T>("proStartButton", &T::proStartButton),
+                       Field<T>("resources", &T::resources),
+                       Field<T>("weaponDrawingPic", &T::weaponDrawingPic),
+                       Field<T>("weaponDrawingText", &T::weaponDrawingText),
+                       Field<T>("rolePanel", &T::rolePanel),
+                       Field<T>("idleObjects", &T::idleObjects),
+                       Field<T>("runObjects", &T::runObjects),
+                       Field<T>("completeObjects", &T::completeObjects),
+                       Field<T>("time", &T::time),
+                       Field<T>("timeText", &T::timeText),
+                       Field<T>("slider", &T::slider),
+                       Field<T>("predictTimeText", &T::predictTimeText),
+                       Field<T>("adButton", &T::adButton)})
         fields.push_back(field);
     engine::ComponentRegistry::Register<T>("SmithyUI", std::move(fields));
 }

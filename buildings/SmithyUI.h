@@ -18,7 +18,8 @@ class SmithyUI : public BuildingUI {
 
     // Template fields.
     std::vector<engine::Ref<engine::GameObject>> scenes;
-    engine::Ref<engine::Button> weaponDrawingButton, removeButton, roleButton, harvestButton, startButton, adButton;
+    engine::Ref<engine::Button> weaponDrawingButton, removeButton, roleButton, harvestButton, startButton,
+        adButton;
     engine::Ref<engine::GameObject> resourcesPanel, addSign, proStartButton, rolePanel, time;
     std::vector<engine::Ref<engine::GameObject>> resources;
     engine::Ref<engine::Image> weaponDrawingPic;

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/NumberText.h"
+#include "framework/AccountModule.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeTool.h"
 #include "state/BagType.h"
@@ -11,6 +12,7 @@
 #include "state/MyTool.h"
 #include "state/RoleModule.h"
 #include "state/TimerModule.h"
+#include "tables/RootModule.h"
 
 using KoroGame::TimerModule;
 
@@ -41,8 +43,12 @@ float Bonus(int roleID, std::size_t entry) {
 }
 }  // namespace
 
-float TimeBonus(int roleID) { return Bonus(roleID, 0); }
-float CountBonus(int roleID) { return Bonus(roleID, 1); }
+float TimeBonus(int roleID) {
+    return Bonus(roleID, 0);
+}
+float CountBonus(int roleID) {
+    return Bonus(roleID, 1);
+}
 
 int Worker(int place) {
     const std::vector<int> pigs = KoroGame::RoleModule::Instance().GetWokringRole(place);
@@ -51,8 +57,8 @@ int Worker(int place) {
 
 bool CheckStamina(int roleID, PPData::PPEnum job) {
     if (KoroGame::RoleModule::Instance().CanStartWork(roleID, job)) return true;
-    MyTool::ShowMessage(KoroGame::LanguageModule::Instance().GetLanguage("精力不足"),
-                        [roleID] { GetCoffee(roleID); }, true);
+    MyTool::ShowMessage(
+        KoroGame::LanguageModule::Instance().GetLanguage("精力不足"), [roleID] { GetCoffee(roleID); }, true);
     return false;
 }
 
@@ -69,6 +75,25 @@ void SpeedUp(int key, AdReason reason) {
     std::function<void()> onDiamond = [key] { TimerModule::Instance().CompleteTimer(key); };
     KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::UI_ADCommon, reason, onAd, onDiamond, true,
                                    TimerModule::Instance().GetNextTime(key));
+}
+
+void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
+int ShowCountdown(int key, const engine::Ref<engine::Text>& timeText,
+                  const engine::Ref<engine::Slider>& slider) {
+    auto& timers = TimerModule::Instance();
+    const int seconds = timers.GetNextTime(key);
+    if (timeText) timeText->SetText(MyTool::TimeFormat(seconds));
+    const KoroGame::Timer* timer = timers.GetTimerData(key);
+    if (slider && timer && timer->timeNeed > 0)
+        slider->SetValue(1.0f - static_cast<float>(seconds) / static_cast<float>(timer->timeNeed));
+    return seconds;
+}
+
+bool StateReachable() {
+    return KoroFramework::RootModule::Exists() && !KoroGame::AccountModule::Instance().GetUserID().empty();
 }
 
 void PlaySound(int id) {

@@ -4,6 +4,9 @@
 #include "engine/Box.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "state/AdReason.h"
 #include "tables/PPData.h"
 
@@ -45,6 +48,18 @@ void SpeedUp(int key, AdReason reason);
 inline void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+// Shows or hides the object of a button that may be missing.
+void ShowButton(const engine::Ref<engine::Button>& button, bool shown);
+
+// The countdown of a running place: the seconds left as "hh:mm:ss" and the slider at the share
+// of the run that is done. Returns the seconds left.
+int ShowCountdown(int key, const engine::Ref<engine::Text>& timeText,
+                  const engine::Ref<engine::Slider>& slider);
+
+// Whether a closing panel may still reach the player's state: false while the game is being
+// reloaded (the modules are gone, and one made now would load before the player logs in).
+bool StateReachable();
 
 // PLAYSOUND [id].
 void PlaySound(int id);

@@ -35,8 +35,8 @@ void TradeRouteButton::Set(int slotID, int routeID) {
     const int sent = inList ? static_cast<int>(row->Resources1Count[index]) : 0;
     if (resource1CountText) resource1CountText->SetText(std::to_string(sent));
     if (resource2CountText)
-        resource2CountText->SetText(
-            engine::NumberText::ToString((inList ? static_cast<float>(row->Rate[index]) : 0.0f) * static_cast<float>(sent)));
+        resource2CountText->SetText(engine::NumberText::ToString(
+            (inList ? static_cast<float>(row->Rate[index]) : 0.0f) * static_cast<float>(sent)));
     if (timeText) timeText->SetText(MyTool::TimeFormat(TradeSlot::BaseTime(routeID, level)));
 }
 
@@ -61,10 +61,10 @@ void TradeRouteButton::Upgrade_Message() {
     if (!row) return;
     cost = row->UpgradeCost + row->CostAdd * (level - 1);
     engine::Ref<TradeRouteButton> self(this);
-    MyTool::ShowMessage(engine::NumberText::Format(language.GetLanguage("升级通用"), cost, MyTool::GetItemName(1)),
-                        [self] {
-                            if (self) self->Upgrade();
-                        });
+    MyTool::ShowMessage(
+        engine::NumberText::Format(language.GetLanguage("升级通用"), cost, MyTool::GetItemName(1)), [self] {
+            if (self) self->Upgrade();
+        });
 }
 
 void TradeRouteButton::Upgrade() {
@@ -81,9 +81,9 @@ void TradeRouteButton::RegisterComponent() {
     using T = TradeRouteButton;
     engine::ComponentRegistry::Register<T>(
         "TradeRouteButton",
-        {Field<T>("levelText", &T::levelText), Field<T>("title", &T::title), Field<T>("timeText", &T::timeText),
-         Field<T>("resource1Pic", &T::resource1Pic), Field<T>("resource2Pic", &T::resource2Pic),
-         Field<T>("resource1CountText", &T::resource1CountText),
+        {Field<T>("levelText", &T::levelText), Field<T>("title", &T::title),
+         Field<T>("timeText", &T::timeText), Field<T>("resource1Pic", &T::resource1Pic),
+         Field<T>("resource2Pic", &T::resource2Pic), Field<T>("resource1CountText", &T::resource1CountText),
          Field<T>("resource2CountText", &T::resource2CountText), Field<T>("levelButton", &T::levelButton),
          Field<T>("chooseButton", &T::chooseButton)});
 }

@@ -46,6 +46,7 @@ void TradeRouteTEM::RegisterComponent() {
         "TradeRouteTEM",
         {Field<T>("timeText", &T::timeText), Field<T>("resource1Pic", &T::resource1Pic),
          Field<T>("resource2Pic", &T::resource2Pic), Field<T>("resource1NameText", &T::resource1NameText),
-         Field<T>("resource2NameText", &T::resource2NameText), Field<T>("resource1CountText", &T::resource1CountText),
+         Field<T>("resource2NameText", &T::resource2NameText),
+         Field<T>("resource1CountText", &T::resource1CountText),
          Field<T>("resource2CountText", &T::resource2CountText), Field<T>("chooseButton", &T::chooseButton)});
 }

@@ -14,7 +14,8 @@ class TradeRouteTEM : public engine::Component {
     int resource1ID = 0, resource2ID = 0;
 
     // Template fields.
-    engine::Ref<engine::Text> timeText, resource1NameText, resource2NameText, resource1CountText, resource2CountText;
+    engine::Ref<engine::Text> timeText, resource1NameText, resource2NameText, resource1CountText,
+        resource2CountText;
     engine::Ref<engine::Image> resource1Pic, resource2Pic;
     engine::Ref<engine::Button> chooseButton;
 

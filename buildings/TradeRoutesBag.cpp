@@ -18,7 +18,8 @@ using KoroFramework::NoticeTool;
 
 namespace {
 // Appends the parent's children not yet in the list and hides them all.
-void Gather(const engine::Ref<engine::GameObject>& parent, std::vector<engine::Ref<engine::GameObject>>& list) {
+void Gather(const engine::Ref<engine::GameObject>& parent,
+            std::vector<engine::Ref<engine::GameObject>>& list) {
     if (!parent) return;
     for (int k = 0; k < parent->ChildCount(); ++k) {
         engine::GameObject* child = parent->Child(k);
@@ -76,11 +77,16 @@ void TradeRoutesBag::OnEnable() {
 }
 
 void TradeRoutesBag::OnDisable() {
-    NoticeTool::UnRegisterNotice(NoticeEnum::CLOSESHOWTRADEROUTESUI, NoticeCall(this, &TradeRoutesBag::Close));
+    NoticeTool::UnRegisterNotice(NoticeEnum::CLOSESHOWTRADEROUTESUI,
+                                 NoticeCall(this, &TradeRoutesBag::Close));
 }
 
-void TradeRoutesBag::ShowFixedRoutes() { ShowTab(true); }
-void TradeRoutesBag::ShowTemporaryRoutes() { ShowTab(false); }
+void TradeRoutesBag::ShowFixedRoutes() {
+    ShowTab(true);
+}
+void TradeRoutesBag::ShowTemporaryRoutes() {
+    ShowTab(false);
+}
 
 void TradeRoutesBag::ShowTab(bool fixed) {
     for (std::size_t k = 0; k < 2; ++k) {
@@ -92,9 +98,11 @@ void TradeRoutesBag::ShowTab(bool fixed) {
     TimedWork::Show(fixedRouteScrollView, fixed);
     TimedWork::Show(temporaryRouteScrollView, !fixed);
     auto& routes = KoroGame::TradeRoutesModule::Instance();
-    const std::vector<int> shown = fixed ? routes.FindAllFixedTradeRoute() : routes.FindAllTemporaryTradeRoute();
+    const std::vector<int> shown =
+        fixed ? routes.FindAllFixedTradeRoute() : routes.FindAllTemporaryTradeRoute();
     auto& entries = fixed ? fixedRouteButtons : temporaryRouteButtons;
-    for (auto& e : entries) TimedWork::Show(e, false);
+    for (auto& e : entries)
+        TimedWork::Show(e, false);
     if (shown.size() > entries.size()) engine::Log::Error("贸易路线选择界面的条目少于拥有的路线");
     for (std::size_t i = 0; i < shown.size() && i < entries.size(); ++i) {
         if (!entries[i]) continue;
@@ -107,19 +115,20 @@ void TradeRoutesBag::ShowTab(bool fixed) {
     }
 }
 
-void TradeRoutesBag::Close(NoticeEnum, engine::Args&) { HideFrame(frameEnum); }
+void TradeRoutesBag::Close(NoticeEnum, engine::Args&) {
+    HideFrame(frameEnum);
+}
 
 void TradeRoutesBag::RegisterComponent() {
     using engine::Field;
     using T = TradeRoutesBag;
     engine::ComponentRegistry::Register<T>(
-        "TradeRoutesBag",
-        {Field<T>("fixedRouteSwitchButtons", &T::fixedRouteSwitchButtons),
-         Field<T>("temporaryRouteSwitchButtons", &T::temporaryRouteSwitchButtons),
-         Field<T>("fixedRouteScrollView", &T::fixedRouteScrollView),
-         Field<T>("temporaryRouteScrollView", &T::temporaryRouteScrollView),
-         Field<T>("fixedRouteButtonsParent", &T::fixedRouteButtonsParent),
-         Field<T>("temporaryRouteButtonsParent", &T::temporaryRouteButtonsParent),
-         Field<T>("temContent", &T::temContent), Field<T>("temBox", &T::temBox),
-         Field<T>("closeButton", &T::closeButton)});
+        "TradeRoutesBag", {Field<T>("fixedRouteSwitchButtons", &T::fixedRouteSwitchButtons),
+                           Field<T>("temporaryRouteSwitchButtons", &T::temporaryRouteSwitchButtons),
+                           Field<T>("fixedRouteScrollView", &T::fixedRouteScrollView),
+                           Field<T>("temporaryRouteScrollView", &T::temporaryRouteScrollView),
+                           Field<T>("fixedRouteButtonsParent", &T::fixedRouteButtonsParent),
+                           Field<T>("temporaryRouteButtonsParent", &T::temporaryRouteButtonsParent),
+                           Field<T>("temContent", &T::temContent), Field<T>("temBox", &T::temBox),
+                           Field<T>("closeButton", &T::closeButton)});
 }

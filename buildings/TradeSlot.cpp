@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "buildings/MapButtons.h"
 #include "buildings/TimedWork.h"
 #include "buildings/WorkCard.h"
 #include "engine/Clock.h"
@@ -28,18 +29,9 @@ using KoroFramework::NoticeTool;
 using KoroGame::TimerModule;
 using KoroGame::TradeRoutesModule;
 using TimedWork::Show;
+using TimedWork::ShowButton;
 
 namespace {
-void Rebind(const engine::Ref<engine::Button>& button, std::function<void()> fn) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(fn));
-}
-
-void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->gameObject().SetActive(shown);
-}
-
 // Entry level - 1 of a per-level list; the error log and entry 0 (or 0) for a level outside it.
 template <typename List>
 auto LevelEntry(const List& list, int level) -> decltype(+list[0].Value()) {
@@ -62,7 +54,8 @@ int TradeSlot::BaseTime(int routeID, int level) {
 int TradeSlot::BaseCount(int routeID, int level) {
     auto row = TradeRoutesData::GetData(routeID);
     if (!row) return 0;
-    const float product = LevelEntry(row->Rate, level) * static_cast<float>(LevelEntry(row->Resources1Count, level));
+    const float product =
+        LevelEntry(row->Rate, level) * static_cast<float>(LevelEntry(row->Resources1Count, level));
     return static_cast<int>(std::trunc(product));
 }
 
@@ -75,32 +68,32 @@ void TradeSlot::OnEnable() {
     Listen(NoticeEnum::RESORTWORKINGROLE, true);
     Listen(NoticeEnum::UPDATETRADEROUTE, true);
     Listen(NoticeEnum::SETTRADEROUTE, true);
-    Rebind(harvestButton, [this] { Harvest(); });
-    Rebind(tradeRouteButton, [this] {
+    MapButtons::Bind(harvestButton, [this] { Harvest(); });
+    MapButtons::Bind(tradeRouteButton, [this] {
         TimedWork::PlaySound(3);
         KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::UI_ShowTradeRoutes, tradeSlotID);
     });
-    Rebind(startButton, [this] { StartTrade(); });
-    Rebind(removeTradeRouteButton, [this] {
+    MapButtons::Bind(startButton, [this] { StartTrade(); });
+    MapButtons::Bind(removeTradeRouteButton, [this] {
         TimedWork::PlaySound(11);
         tradeRouteID = 0;
         UpdateTradeRoute();
     });
-    Rebind(adButton, [this] { TimedWork::SpeedUp(tradeSlotID, AdReason::TradeTime); });
+    MapButtons::Bind(adButton, [this] { TimedWork::SpeedUp(tradeSlotID, AdReason::TradeTime); });
 }
 
 void TradeSlot::OnDisable() {
-    if (tradeSlotID != 0 && !TimerModule::Instance().HaveKey(tradeSlotID)) {
+    if (tradeSlotID != 0 && TimedWork::StateReachable() && !TimerModule::Instance().HaveKey(tradeSlotID)) {
         KoroGame::RoleModule::Instance().FreeWorkingPlace(tradeSlotID);
         NoticeTool::Broadcast(NoticeEnum::RESORTWORKINGROLE);
     }
-    for (NoticeEnum id : {NoticeEnum::RESORTWORKINGROLE, NoticeEnum::SETTRADEROUTE, NoticeEnum::UPDATETRADEROUTE,
-                          NoticeEnum::RUN, NoticeEnum::HARVEST})
+    for (NoticeEnum id : {NoticeEnum::RESORTWORKINGROLE, NoticeEnum::SETTRADEROUTE,
+                          NoticeEnum::UPDATETRADEROUTE, NoticeEnum::RUN, NoticeEnum::HARVEST})
         Listen(id, false);
 }
 
 void TradeSlot::Listen(NoticeEnum id, bool on) {
-    NoticeCall call = id == NoticeEnum::RESORTWORKINGROLE ? NoticeCall(this, &TradeSlot::ResortWorkingRole)
+    NoticeCall call = id == NoticeEnum::RESORTWORKINGROLE  ? NoticeCall(this, &TradeSlot::ResortWorkingRole)
                       : id == NoticeEnum::UPDATETRADEROUTE ? NoticeCall(this, &TradeSlot::UpdateRouteNotice)
                       : id == NoticeEnum::SETTRADEROUTE    ? NoticeCall(this, &TradeSlot::SetTradeRoute)
                       : id == NoticeEnum::RUN              ? NoticeCall(this, &TradeSlot::Run)
@@ -136,8 +129,10 @@ void TradeSlot::ShowState(const std::vector<engine::Ref<engine::GameObject>>& sh
     Show(LockUI, false);
     Show(UnlockUI, true);
     for (auto* list : {&idleObjects, &runObjects, &completeObjects})
-        for (auto& o : *list) Show(o, false);
-    for (auto& o : shown) Show(o, true);
+        for (auto& o : *list)
+            Show(o, false);
+    for (auto& o : shown)
+        Show(o, true);
 }
 
 void TradeSlot::IsIdle() {
@@ -171,16 +166,12 @@ void TradeSlot::IsCompeleted() {
 }
 
 void TradeSlot::Run(NoticeEnum, engine::Args&) {
-    auto& timers = TimerModule::Instance();
-    const int seconds = timers.GetNextTime(tradeSlotID);
-    if (seconds <= 0) {
+    // At 0 the slot completes at once, without showing the last time.
+    if (TimerModule::Instance().GetNextTime(tradeSlotID) <= 0) {
         IsCompeleted();
         return;
     }
-    if (timeText) timeText->SetText(MyTool::TimeFormat(seconds));
-    const KoroGame::Timer* timer = timers.GetTimerData(tradeSlotID);
-    if (slider && timer && timer->timeNeed > 0)
-        slider->SetValue(1.0f - static_cast<float>(seconds) / static_cast<float>(timer->timeNeed));
+    TimedWork::ShowCountdown(tradeSlotID, timeText, slider);
 }
 
 void TradeSlot::SetTradeRoute(NoticeEnum, engine::Args& args) {
@@ -189,7 +180,9 @@ void TradeSlot::SetTradeRoute(NoticeEnum, engine::Args& args) {
     UpdateTradeRoute();
 }
 
-void TradeSlot::UpdateTradeRoute(NoticeEnum, engine::Args&) { UpdateTradeRoute(); }
+void TradeSlot::UpdateTradeRoute(NoticeEnum, engine::Args&) {
+    UpdateTradeRoute();
+}
 
 void TradeSlot::UpdateTradeRoute() {
     auto row = tradeRouteID != 0 ? TradeRoutesData::GetData(tradeRouteID) : nullptr;
@@ -256,12 +249,14 @@ void TradeSlot::SetPredictTime(bool isActive) {
 }
 
 int TradeSlot::GetFinalTime(int normalTime) const {
-    const float factor = KoroGame::AllTechnologyModule::Instance().time_Trade - TimedWork::TimeBonus(workingRoleID);
+    const float factor =
+        KoroGame::AllTechnologyModule::Instance().time_Trade - TimedWork::TimeBonus(workingRoleID);
     return TimedWork::FinalTime(normalTime, factor, kTimeLog);
 }
 
 int TradeSlot::GetFinalCount(int normalCount) const {
-    const float gain = KoroGame::AllTechnologyModule::Instance().value_Trade + TimedWork::CountBonus(workingRoleID);
+    const float gain =
+        KoroGame::AllTechnologyModule::Instance().value_Trade + TimedWork::CountBonus(workingRoleID);
     const int result = MyTool::ToIntMidpointRounding(gain * static_cast<float>(normalCount));
     engine::Log::Info(engine::NumberText::Format(kCountLog, normalCount, gain, result));
     return result;
@@ -282,13 +277,16 @@ void TradeSlot::StartTrade() {
     if (!KoroGame::PayModule::Instance().Pay({ItemSeri(row->Resources1, sent)})) return;
     TimedWork::PlaySound(2);
     TimerModule::Instance().AddTimer(tradeSlotID, tradeRouteID, engine::Clock::Now(),
-                                     GetFinalTime(BaseTime(tradeRouteID, RouteLevel(tradeRouteID))), 1, false);
+                                     GetFinalTime(BaseTime(tradeRouteID, RouteLevel(tradeRouteID))), 1,
+                                     false);
     if (row->TradeType == TradeRoutesModule::kTemporary) routes.RemoveTradeRoute(tradeRouteID);
     KoroGame::RoleModule::Instance().UsePP(workingRoleID, PPData::PPEnum::Trade);
     IsRun();
 }
 
-void TradeSlot::Harvest(NoticeEnum, engine::Args&) { Harvest(); }
+void TradeSlot::Harvest(NoticeEnum, engine::Args&) {
+    Harvest();
+}
 
 void TradeSlot::Harvest() {
     if (TimerModule::Instance().GetTimes(tradeSlotID) <= 0) return;
@@ -302,21 +300,34 @@ void TradeSlot::Harvest() {
     Init();
 }
 
-void TradeSlot::GetCoffee() { TimedWork::GetCoffee(workingRoleID); }
+void TradeSlot::GetCoffee() {
+    TimedWork::GetCoffee(workingRoleID);
+}
 
 void TradeSlot::RegisterComponent() {
     using engine::Field;
     using T = TradeSlot;
-    engine::ComponentRegistry::Register<T>(
-        "TradeSlot",
-        {Field<T>("tradeSlotID", &T::tradeSlotID), Field<T>("LockUI", &T::LockUI), Field<T>("UnlockUI", &T::UnlockUI),
-         Field<T>("rolePanel", &T::rolePanel), Field<T>("tradeRouteButton", &T::tradeRouteButton),
-         Field<T>("removeTradeRouteButton", &T::removeTradeRouteButton), Field<T>("resource1Pic", &T::resource1Pic),
-         Field<T>("resource2Pic", &T::resource2Pic), Field<T>("resource1CountText", &T::resource1CountText),
-         Field<T>("resource2CountText", &T::resource2CountText), Field<T>("startButton", &T::startButton),
-         Field<T>("noStartButton", &T::noStartButton), Field<T>("role", &T::role), Field<T>("map", &T::map),
-         Field<T>("maps", &T::maps), Field<T>("timeText", &T::timeText), Field<T>("slider", &T::slider),
-         Field<T>("predictTimeText", &T::predictTimeText), Field<T>("harvestButton", &T::harvestButton),
-         Field<T>("idleObjects", &T::idleObjects), Field<T>("runObjects", &T::runObjects),
-         Field<T>("completeObjects", &T::completeObjects)});
+    engine::ComponentRegistry::Register<T>("TradeSlot",
+                                           {Field<T>("tradeSlotID", &T::tradeSlotID),
+                                            Field<T>("LockUI", &T::LockUI),
+                                            Field<T>("UnlockUI", &T::UnlockUI),
+                                            Field<T>("rolePanel", &T::rolePanel),
+                                            Field<T>("tradeRouteButton", &T::tradeRouteButton),
+                                            Field<T>("removeTradeRouteButton", &T::removeTradeRouteButton),
+                                            Field<T>("resource1Pic", &T::resource1Pic),
+                                            Field<T>("resource2Pic", &T::resource2Pic),
+                                            Field<T>("resource1CountText", &T::resource1CountText),
+                                            Field<T>("resource2CountText", &T::resource2CountText),
+                                            Field<T>("startButton", &T::startButton),
+                                            Field<T>("noStartButton", &T::noStartButton),
+                                            Field<T>("role", &T::role),
+                                            Field<T>("map", &T::map),
+                                            Field<T>("maps", &T::maps),
+                                            Field<T>("timeText", &T::timeText),
+                                            Field<T>("slider", &T::slider),
+                                            Field<T>("predictTimeText", &T::predictTimeText),
+                                            Field<T>("harvestButton", &T::harvestButton),
+                                            Field<T>("idleObjects", &T::idleObjects),
+                                            Field<T>("runObjects", &T::runObjects),
+                                            Field<T>("completeObjects", &T::completeObjects)});
 }

@@ -54,7 +54,9 @@ WorkCard::Calls& WorkCard::Registered() {
     return calls;
 }
 
-void WorkCard::Register(Calls calls) { Registered() = std::move(calls); }
+void WorkCard::Register(Calls calls) {
+    Registered() = std::move(calls);
+}
 
 void WorkCard::Init(const engine::Ref<engine::GameObject>& holder, int place, RoleState job) {
     if (holder && Registered().init) Registered().init(*holder, place, job);

@@ -13,7 +13,7 @@ class WorkCard {
     struct Calls {
         std::function<void(engine::GameObject& holder, int place, RoleState job)> init;
         std::function<void(engine::GameObject& holder, int roleID)> set;
-        std::function<void(engine::GameObject& holder)> updatePP, canRemove, cantRemove;
+        std::function<void(engine::GameObject&holder)> updatePP, canRemove, cantRemove;
     };
     static void Register(Calls calls);
 

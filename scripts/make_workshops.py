@@ -25,6 +25,10 @@ GREY = [0.62, 0.6, 0.58, 1]
 SEA = [0.373, 0.722, 0.878, 1]
 
 
+def rel(path):
+    return ref("./" + path)
+
+
 def icon(name, box, pos, sprite=None, anchor=(0.5, 0.5), active=True):
     return obj(name, [rt(box, pos, anchor), image(WHITE, sprite, False, True)], active=active)
 
@@ -70,20 +74,20 @@ def school_slot(k, slot_id, y):
         obj("Complete", [rt((800, 120), (0, -170))], [
             button("HarvestButton", "收获", (300, 96), (0, 0), YELLOW)]),
     ])
-    lock = obj("Lock", [stretch(), image(GREY)], [label("Label", "未解锁", 50, (600, 100), (0, 0), WHITE, local=True)],
+    lock = obj("Lock", [stretch(), image(GREY)], [label("Label", "未解锁", 50, (600, 100), (0, 0), color=WHITE, local=True)],
                active=False)
     u = "Unlock/"
-    fields = {"type": "SchoolSlot", "slotID": slot_id, "lockUI": ref("Lock"), "unlockUI": ref("Unlock"),
-              "bookName": ref(u + "BookPanel/BookName"), "costText": ref(u + "BookPanel/Cost/CostText"),
-              "bookButton": ref(u + "BookButton"), "startButton": ref(u + "StartButton"),
-              "time": ref(u + "Run/Time"), "timeText": ref(u + "Run/Time/TimeText"),
-              "slider": ref(u + "Run/Time/Slider"), "bookAnimParent": ref(u + "BookPanel/BookAnim"),
-              "bookPanel": ref(u + "BookPanel"), "rolePanel": ref(u + "RolePanel"),
-              "removeBookButton": ref(u + "BookPanel/RemoveBook"), "doneBookPic": ref(u + "BookPanel/BookPic"),
-              "harvestButton": ref(u + "Complete/HarvestButton"), "harvestText": ref(u + "Complete/HarvestButton/Label"),
-              "predictTimeText": ref(u + "Predict/PredictTime"),
-              "idleObjects": [ref(u + "BookButton")], "runObjects": [ref(u + "Run")],
-              "completeObjects": [ref(u + "Complete")], "adButton": ref(u + "Run/AdButton")}
+    fields = {"type": "SchoolSlot", "slotID": slot_id, "lockUI": rel("Lock"), "unlockUI": rel("Unlock"),
+              "bookName": rel(u + "BookPanel/BookName"), "costText": rel(u + "BookPanel/Cost/CostText"),
+              "bookButton": rel(u + "BookButton"), "startButton": rel(u + "StartButton"),
+              "time": rel(u + "Run/Time"), "timeText": rel(u + "Run/Time/TimeText"),
+              "slider": rel(u + "Run/Time/Slider"), "bookAnimParent": rel(u + "BookPanel/BookAnim"),
+              "bookPanel": rel(u + "BookPanel"), "rolePanel": rel(u + "RolePanel"),
+              "removeBookButton": rel(u + "BookPanel/RemoveBook"), "doneBookPic": rel(u + "BookPanel/BookPic"),
+              "harvestButton": rel(u + "Complete/HarvestButton"), "harvestText": rel(u + "Complete/HarvestButton/Label"),
+              "predictTimeText": rel(u + "Predict/PredictTime"),
+              "idleObjects": [rel(u + "BookButton")], "runObjects": [rel(u + "Run")],
+              "completeObjects": [rel(u + "Complete")], "adButton": rel(u + "Run/AdButton")}
     del path
     return obj("Slot%d" % k, [rt((880, 520), (0, y)), image(PAPER), fields], [unlock, lock])
 
@@ -104,8 +108,8 @@ def books_window():
     for i, _ in enumerate(books):
         x, y = -215 + (i % 2) * 430, 560 - (i // 2) * 230
         entries.append(obj("Book%d" % i, [rt((410, 210), (x, y)), image(PAPER), {
-            "type": "BooksButton", "bookPic": ref("Pic"), "title": ref("Title"), "timeText": ref("Time"),
-            "messageText": ref("Message"), "costText": ref("Cost"), "chooseButton": ref("Choose")}], [
+            "type": "BooksButton", "bookPic": rel("Pic"), "title": rel("Title"), "timeText": rel("Time"),
+            "messageText": rel("Message"), "costText": rel("Cost"), "chooseButton": rel("Choose")}], [
             icon("Pic", (110, 110), (-140, 30)),
             label("Title", "", 30, (260, 44), (60, 70), align="MiddleLeft"),
             label("Message", "", 22, (260, 60), (60, 20), align="MiddleLeft"),
@@ -139,16 +143,16 @@ def smithy_window():
             obj("Forge_pig", [rt((180, 180), (140, -60)), image(WHITE, "role/pig/Down_1", False, True)],
                 active=False)], active=k == 0))
     lines = [obj("Line%d" % i, [rt((260, 110), (-290 + i * 290, 0)), {
-        "type": "SmithyResouce", "pic": ref("Pic"), "countText": ref("Count"), "nameText": ref("Name")}], [
+        "type": "SmithyResouce", "pic": rel("Pic"), "countText": rel("Count"), "nameText": rel("Name")}], [
         icon("Pic", (70, 70), (-80, 10)),
         label("Name", "", 26, (160, 40), (40, 30), align="MiddleLeft"),
-        label("Count", "", 30, (160, 40), (40, -20), WHITE, align="MiddleLeft")], active=False) for i in range(3)]
+        label("Count", "", 30, (160, 40), (40, -20), color=WHITE, align="MiddleLeft")], active=False) for i in range(3)]
     body = [
         obj("Scenes", [rt((860, 420), (0, 470))], scenes),
         pig_card((-300, 60)),
         obj("Drawing", [rt((520, 300), (150, 60)), image(PAPER)], [
             obj("AddSign", [rt((120, 120), (0, 30)), image(GREEN, raycast=False)],
-                [label("Plus", "+", 90, (120, 120), (0, 0), WHITE)]),
+                [label("Plus", "+", 90, (120, 120), (0, 0), color=WHITE)]),
             icon("DrawingPic", (150, 150), (-150, 40), active=False),
             label("DrawingText", "", 26, (330, 150), (90, 40), align="MiddleLeft"),
             button("DrawingButton", "选择图纸", (260, 80), (-60, -100), YELLOW, size=36),
@@ -220,19 +224,19 @@ def trade_slot(k, slot_id, y):
             button("ADsButton2", "加速", (200, 80), (320, 0), BLUE)]),
         obj("Complete", [rt((820, 110), (0, -205))], [button("HarvestButton", "收获", (300, 96), (0, 0), YELLOW)]),
     ])
-    lock = obj("Lock", [stretch(), image(GREY)], [label("Label", "未解锁", 50, (600, 100), (0, 0), WHITE, local=True)],
+    lock = obj("Lock", [stretch(), image(GREY)], [label("Label", "未解锁", 50, (600, 100), (0, 0), color=WHITE, local=True)],
                active=False)
-    fields = {"type": "TradeSlot", "tradeSlotID": slot_id, "LockUI": ref("Lock"), "UnlockUI": ref("Unlock"),
-              "rolePanel": ref(u + "RolePanel"), "tradeRouteButton": ref(u + "RouteButton"),
-              "removeTradeRouteButton": ref(u + "RemoveRoute"), "resource1Pic": ref(u + "Goods/Res1"),
-              "resource2Pic": ref(u + "Goods/Res2"), "resource1CountText": ref(u + "Goods/Res1Count"),
-              "resource2CountText": ref(u + "Goods/Res2Count"), "startButton": ref(u + "StartButton"),
-              "noStartButton": ref(u + "NoStart"), "role": ref(u + "Map/Boat"), "map": ref(u + "Map"),
-              "maps": [ref(u + "Map/Strip")], "timeText": ref(u + "Run/Time/TimeText"),
-              "slider": ref(u + "Run/Time/Slider"), "predictTimeText": ref(u + "Predict/PredictTime"),
-              "harvestButton": ref(u + "Complete/HarvestButton"),
-              "idleObjects": [ref(u + "RouteButton"), ref(u + "RemoveRoute"), ref(u + "Predict")],
-              "runObjects": [ref(u + "Run")], "completeObjects": [ref(u + "Complete")]}
+    fields = {"type": "TradeSlot", "tradeSlotID": slot_id, "LockUI": rel("Lock"), "UnlockUI": rel("Unlock"),
+              "rolePanel": rel(u + "RolePanel"), "tradeRouteButton": rel(u + "RouteButton"),
+              "removeTradeRouteButton": rel(u + "RemoveRoute"), "resource1Pic": rel(u + "Goods/Res1"),
+              "resource2Pic": rel(u + "Goods/Res2"), "resource1CountText": rel(u + "Goods/Res1Count"),
+              "resource2CountText": rel(u + "Goods/Res2Count"), "startButton": rel(u + "StartButton"),
+              "noStartButton": rel(u + "NoStart"), "role": rel(u + "Map/Boat"), "map": rel(u + "Map"),
+              "maps": [rel(u + "Map/Strip")], "timeText": rel(u + "Run/Time/TimeText"),
+              "slider": rel(u + "Run/Time/Slider"), "predictTimeText": rel(u + "Predict/PredictTime"),
+              "harvestButton": rel(u + "Complete/HarvestButton"),
+              "idleObjects": [rel(u + "RouteButton"), rel(u + "RemoveRoute"), rel(u + "Predict")],
+              "runObjects": [rel(u + "Run")], "completeObjects": [rel(u + "Complete")]}
     return obj("Slot%d" % k, [rt((880, 540), (0, y)), image(PAPER), fields], [unlock, lock])
 
 
@@ -256,10 +260,10 @@ def route_goods(prefix_names=False):
 
 def tem_entry(name="TemRoute"):
     return obj(name, [rt((820, 170)), image(PAPER), {
-        "type": "TradeRouteTEM", "timeText": ref("Time"), "resource1Pic": ref("Res1"), "resource2Pic": ref("Res2"),
-        "resource1NameText": ref("Res1Name"), "resource2NameText": ref("Res2Name"),
-        "resource1CountText": ref("Res1Count"), "resource2CountText": ref("Res2Count"),
-        "chooseButton": ref("Choose")}], route_goods(True) + [
+        "type": "TradeRouteTEM", "timeText": rel("Time"), "resource1Pic": rel("Res1"), "resource2Pic": rel("Res2"),
+        "resource1NameText": rel("Res1Name"), "resource2NameText": rel("Res2Name"),
+        "resource1CountText": rel("Res1Count"), "resource2CountText": rel("Res2Count"),
+        "chooseButton": rel("Choose")}], route_goods(True) + [
         label("Time", "", 28, (180, 50), (150, -10)),
         button("Choose", "选择", (150, 70), (320, -10), size=32)])
 
@@ -269,10 +273,10 @@ def routes_window():
     entries = []
     for i, _ in enumerate(fixed):
         entries.append(obj("Route%d" % i, [rt((820, 190), (0, 480 - i * 205)), image(PAPER), {
-            "type": "TradeRouteButton", "levelText": ref("Level"), "title": ref("Title"), "timeText": ref("Time"),
-            "resource1Pic": ref("Res1"), "resource2Pic": ref("Res2"), "resource1CountText": ref("Res1Count"),
-            "resource2CountText": ref("Res2Count"), "levelButton": ref("LevelButton"),
-            "chooseButton": ref("Choose")}], [
+            "type": "TradeRouteButton", "levelText": rel("Level"), "title": rel("Title"), "timeText": rel("Time"),
+            "resource1Pic": rel("Res1"), "resource2Pic": rel("Res2"), "resource1CountText": rel("Res1Count"),
+            "resource2CountText": rel("Res2Count"), "levelButton": rel("LevelButton"),
+            "chooseButton": rel("Choose")}], [
             label("Title", "", 32, (300, 44), (-240, 60), align="MiddleLeft"),
             label("Level", "", 28, (140, 44), (-30, 60)),
             *route_goods(),

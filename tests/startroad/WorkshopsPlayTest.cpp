@@ -19,6 +19,7 @@
 #include "state/BookModule.h"
 #include "state/ItemsModule.h"
 #include "state/LanguageModule.h"
+#include "state/LogicModule.h"
 #include "state/MyTool.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"
@@ -51,7 +52,8 @@ class WorkshopsPlayTest : public StartRoadTest {
         engine::OrderedDict<int, SlotSeri> slots;
         const int statue = MyTool::GetbuildingID(BuildingData::BuildingEnum::statuary);
         slots.Add(statue, SlotSeri(statue, 5, SlotType::building));
-        for (auto [id, level] : {std::pair{kSchool, school}, std::pair{kSmithy, smithy}, std::pair{kTrade, trade}})
+        for (auto [id, level] :
+             {std::pair{kSchool, school}, std::pair{kSmithy, smithy}, std::pair{kTrade, trade}})
             if (level > 0) slots.Add(id, SlotSeri(id, level, SlotType::building));
         KoroFramework::DataTools::SaveStruct(std::string("SLOTDIC") + kUser, slots);
     }
@@ -100,7 +102,9 @@ class WorkshopsPlayTest : public StartRoadTest {
         StepFrames(2);
         return said;
     }
-    static std::string Say(const std::string& key) { return KoroGame::LanguageModule::Instance().GetLanguage(key); }
+    static std::string Say(const std::string& key) {
+        return KoroGame::LanguageModule::Instance().GetLanguage(key);
+    }
     static bool Open(const engine::Ref<engine::GameObject>& o) { return o && o->ActiveSelf(); }
 };
 
@@ -121,7 +125,8 @@ TEST_F(WorkshopsPlayTest, TheSchoolOpensOneClassRoomAtLevelTwoAndItsUpgradeToThr
         return open;
     };
     EXPECT_EQ(opened(), (std::vector<bool>{true, false}));
-    for (int id = 1; id <= 3; ++id) Give(id, 100000);
+    for (int id = 1; id <= 3; ++id)
+        Give(id, 100000);
     school->Upgrade();
     EXPECT_EQ(KoroGame::SlotModule::Instance().GetSlotLevel(kSchool), 3);
     EXPECT_EQ(opened(), (std::vector<bool>{true, true}));
@@ -171,6 +176,7 @@ TEST_F(WorkshopsPlayTest, ALessonPaysItsPriceRunsItsBonusTimeSurvivesARestartAnd
     EXPECT_TRUE(Open(slot->runObjects[0]));
 
     Restart();
+
     school = Open<SchoolUI>(FrameEnum::UI_School);
     slot = school->schoolSlots[1]->GetComponent<SchoolSlot>();
     EXPECT_EQ(slot->bookID, book) << "the lesson is whole after a restart";
@@ -286,8 +292,8 @@ TEST_F(WorkshopsPlayTest, ATradeRunYieldsTheTruncatedBaseTimesTheGainAndUsesUpAT
     auto row = TradeRoutesData::GetData(kTemporary);
     KoroGame::RoleModule::Instance().SetWorkingPlace(kPig, slot->tradeSlotID, RoleState::trading);
     KoroFramework::NoticeTool::Broadcast(NoticeEnum::RESORTWORKINGROLE);
-    KoroFramework::NoticeTool::Broadcast(NoticeEnum::SETTRADEROUTE,
-                                         engine::Args{engine::Box(slot->tradeSlotID), engine::Box(kTemporary)});
+    KoroFramework::NoticeTool::Broadcast(
+        NoticeEnum::SETTRADEROUTE, engine::Args{engine::Box(slot->tradeSlotID), engine::Box(kTemporary)});
     KoroGame::ItemsModule::Instance().ReduceItems(row->Resources1, Count(row->Resources1));
     slot->StartTrade();
     EXPECT_EQ(TakeDialog(), Say("资源不足"));
@@ -303,7 +309,8 @@ TEST_F(WorkshopsPlayTest, ATradeRunYieldsTheTruncatedBaseTimesTheGainAndUsesUpAT
     StepFrames(2);
     auto* picker = dynamic_cast<TradeRoutesBag*>(Frames().GetFrames(FrameEnum::UI_ShowTradeRoutes).back());
     picker->ShowTemporaryRoutes();
-    for (auto& entry : picker->temporaryRouteButtons) EXPECT_FALSE(entry->ActiveSelf());
+    for (auto& entry : picker->temporaryRouteButtons)
+        EXPECT_FALSE(entry->ActiveSelf());
 
     // A fixed route at the trade centre's level cannot go up.
     picker->ShowFixedRoutes();
@@ -326,9 +333,11 @@ TEST_F(WorkshopsPlayTest, ATradeRunYieldsTheTruncatedBaseTimesTheGainAndUsesUpAT
     engine::Clock::Advance(TimerModule::Instance().GetTimerData(slot->tradeSlotID)->timeNeed + 1);
     StepSeconds(1.5);
     const int base = static_cast<int>(row->Rate[0] * static_cast<float>(row->Resources1Count[0]));
-    const float gain = tech.value_Trade + MyTool::GetRoleAllAddition(kPig)[1];
+    const float gain =
+        KoroGame::AllTechnologyModule::Instance().value_Trade + MyTool::GetRoleAllAddition(kPig)[1];
     slot->Harvest();
-    EXPECT_EQ(Count(row->Resources2), gained + MyTool::ToIntMidpointRounding(gain * static_cast<float>(base)));
+    EXPECT_EQ(Count(row->Resources2),
+              gained + MyTool::ToIntMidpointRounding(gain * static_cast<float>(base)));
     EXPECT_TRUE(KoroGame::RoleModule::Instance().GetWokringRole(slot->tradeSlotID).empty());
     EXPECT_FALSE(TimerModule::Instance().HaveKey(slot->tradeSlotID));
 }
