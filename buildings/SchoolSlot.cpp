@@ -111,6 +111,7 @@ void SchoolSlot::IsRun() {
     TimedWork::ShowButton(startButton, false);
     ShowState(runObjects);
     WorkCard::CantRemove(rolePanel);
+    SetPredictTime(false);
     if (const KoroGame::Timer* timer = TimerModule::Instance().GetTimerData(slotID)) bookID = timer->itemID;
     if (TimerModule::Instance().GetNextTime(slotID) <= 0) {
         IsCompeleted();

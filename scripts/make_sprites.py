@@ -1591,9 +1591,60 @@ def families():
     return out
 
 
+def smithy_scene(band):
+    """The smithy's inside at a level band: a plank hut with a small forge (0), a stone forge
+    with a chimney (1), a big hall with a weapon rack (2). 860 x 420, the pig stands at the right."""
+    p = Pic(860, 420)
+    s = p.stroke(8)
+    wall = [WOOD, STONE, "#c9a27a"][band]
+    p.add(rect(4, 4, 852, 412, p.fill(wall), s, 40))
+    if band == 0:
+        for x in range(90, 860, 110):
+            p.add(line(x, 12, x, 296, shade(wall, 0.8), 6))
+    else:
+        for y in range(40, 290, 64):
+            for x in range(20 + (y // 64 % 2) * 50, 840, 100):
+                p.add(rect(x, y, 90, 54, shade(wall, 0.93), p.stroke(4), 10))
+    p.add(rect(4, 296, 852, 120, SOIL_DARK, s, 30))
+    forge_w = [180, 220, 260][band]
+    p.add(rect(50, 150, forge_w, 150, shade(STONE, 0.8), s, 26),
+          ellipse(50 + forge_w / 2, 200, forge_w * 0.32, 34, ORANGE, s),
+          ellipse(50 + forge_w / 2, 206, forge_w * 0.18, 20, YELLOW))
+    if band >= 1:
+        p.add(rect(50 + forge_w / 2 - 40, 12, 80, 140, shade(STONE, 0.7), s, 12))
+    p.add(path("M400 250 L520 250 L500 280 L470 280 L470 320 L520 330 L400 330 L450 320 L450 280 L420 280 Z", DARK, s),
+          rect(380, 238, 160, 20, shade(DARK, 1.2), s, 8))
+    if band == 2:
+        p.add(rect(600, 60, 220, 24, WOOD, s, 10))
+        for i, color in enumerate([STONE, GOLD, BLUE]):
+            x = 630 + i * 70
+            p.add(rect(x, 84, 16, 140, color, s, 6), rect(x - 16, 170, 48, 14, WOOD, s, 6))
+    p.add(shine(200, 60, 150, 30))
+    return p
+
+
+def trade_boat():
+    """A small sailing boat seen from the side, bow to the right, for the trade run's map."""
+    p = Pic(128, 128)
+    s = p.stroke()
+    p.add(path("M14 78 L114 78 L98 108 L30 108 Z", p.fill(RED), s),
+          rect(60, 18, 8, 62, WOOD, s, 3),
+          path("M70 22 L108 70 L70 70 Z", WHITE, s),
+          path("M58 30 L58 70 L26 70 Z", CREAM, s),
+          ellipse(64, 116, 46, 6, WATER_DEEP, 'fill-opacity="0.5"'),
+          shine(40, 84, 14, 5))
+    return p
+
+
+def workshops():
+    out = {"ui/smithy/scene%d" % band: smithy_scene(band) for band in range(3)}
+    out["ui/trade/boat"] = trade_boat()
+    return out
+
+
 def sets():
     """The named sets: pictures the panels and map objects use by path."""
-    out = {"kit": kit(), "marks": marks(), "home": home_pieces(), "logos": logos(), "fixed": fixed_pictures(), "pig": {}, "visitors": {},
+    out = {"kit": kit(), "workshops": workshops(), "marks": marks(), "home": home_pieces(), "logos": logos(), "fixed": fixed_pictures(), "pig": {}, "visitors": {},
            "animals": {}, "story": {}}
     for r in rows("PigAnimationData"):
         for i, pic in enumerate(pig_frames(r["Animation"])):

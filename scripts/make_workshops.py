@@ -60,11 +60,10 @@ def school_slot(k, slot_id, y):
     unlock = obj("Unlock", [stretch()], [
         pig_card((-270, 20)),
         obj("BookPanel", [rt((500, 260), (150, 80))], [
-            icon("BookPic", (140, 140), (-160, 30)),
-            label("BookName", "", 36, (320, 60), (80, 70), align="MiddleLeft"),
+            label("BookName", "", 30, (340, 60), (70, 70), align="MiddleLeft"),
             obj("Cost", [rt((320, 60), (80, 0))], [icon("Coin", (48, 48), (-130, 0), "ui/icons/coin"),
                                                    label("CostText", "", 34, (240, 60), (30, 0), align="MiddleLeft")]),
-            obj("BookAnim", [rt((120, 120), (-160, -80))]),
+            obj("BookAnim", [rt((140, 140), (-160, 30))]),
             button("RemoveBook", "", (64, 64), (220, 100), RED, extra=[icon("X", (44, 44), (0, 0), "ui/icons/close")])]),
         button("BookButton", "选择书本", (300, 90), (150, -110), YELLOW),
         button("StartButton", "开始", (260, 90), (250, -200)),
@@ -72,6 +71,7 @@ def school_slot(k, slot_id, y):
         obj("Run", [rt((800, 120), (0, -170))], countdown() + [
             button("AdButton", "加速", (200, 80), (320, 0), BLUE)]),
         obj("Complete", [rt((800, 120), (0, -170))], [
+            icon("BookPic", (100, 100), (-200, 0)),
             button("HarvestButton", "收获", (300, 96), (0, 0), YELLOW)]),
     ])
     lock = obj("Lock", [stretch(), image(GREY)], [label("Label", "未解锁", 50, (600, 100), (0, 0), color=WHITE, local=True)],
@@ -83,10 +83,10 @@ def school_slot(k, slot_id, y):
               "time": rel(u + "Run/Time"), "timeText": rel(u + "Run/Time/TimeText"),
               "slider": rel(u + "Run/Time/Slider"), "bookAnimParent": rel(u + "BookPanel/BookAnim"),
               "bookPanel": rel(u + "BookPanel"), "rolePanel": rel(u + "RolePanel"),
-              "removeBookButton": rel(u + "BookPanel/RemoveBook"), "doneBookPic": rel(u + "BookPanel/BookPic"),
+              "removeBookButton": rel(u + "BookPanel/RemoveBook"), "doneBookPic": rel(u + "Complete/BookPic"),
               "harvestButton": rel(u + "Complete/HarvestButton"), "harvestText": rel(u + "Complete/HarvestButton/Label"),
               "predictTimeText": rel(u + "Predict/PredictTime"),
-              "idleObjects": [rel(u + "BookButton")], "runObjects": [rel(u + "Run")],
+              "idleObjects": [rel(u + "BookButton"), rel(u + "BookPanel/RemoveBook")], "runObjects": [rel(u + "Run")],
               "completeObjects": [rel(u + "Complete")], "adButton": rel(u + "Run/AdButton")}
     del path
     return obj("Slot%d" % k, [rt((880, 520), (0, y)), image(PAPER), fields], [unlock, lock])
@@ -140,12 +140,12 @@ def smithy_window():
     scenes = []
     for k in range(3):
         scenes.append(obj("Scene%d" % k, [rt((860, 420), (0, 0)), image(WHITE, "ui/smithy/scene%d" % k, False, True)], [
-            obj("Forge_pig", [rt((180, 180), (140, -60)), image(WHITE, "role/pig/Down_1", False, True)],
+            obj("Forge_pig", [rt((180, 180), (140, -60)), image(WHITE, "role/pig/MiningDown_0", False, True)],
                 active=False)], active=k == 0))
     lines = [obj("Line%d" % i, [rt((260, 110), (-290 + i * 290, 0)), {
         "type": "SmithyResouce", "pic": rel("Pic"), "countText": rel("Count"), "nameText": rel("Name")}], [
         icon("Pic", (70, 70), (-80, 10)),
-        label("Name", "", 26, (160, 40), (40, 30), align="MiddleLeft"),
+        label("Name", "", 26, (160, 40), (40, 30), color=[1.0, 0.957, 0.863, 1], align="MiddleLeft"),
         label("Count", "", 30, (160, 40), (40, -20), color=WHITE, align="MiddleLeft")], active=False) for i in range(3)]
     body = [
         obj("Scenes", [rt((860, 420), (0, 470))], scenes),
@@ -154,11 +154,11 @@ def smithy_window():
             obj("AddSign", [rt((120, 120), (0, 30)), image(GREEN, raycast=False)],
                 [label("Plus", "+", 90, (120, 120), (0, 0), color=WHITE)]),
             icon("DrawingPic", (150, 150), (-150, 40), active=False),
-            label("DrawingText", "", 26, (330, 150), (90, 40), align="MiddleLeft"),
+            label("DrawingText", "", 22, (330, 150), (90, 40), align="MiddleLeft"),
             button("DrawingButton", "选择图纸", (260, 80), (-60, -100), YELLOW, size=36),
             button("RemoveButton", "", (64, 64), (220, 110), RED,
                    extra=[icon("X", (44, 44), (0, 0), "ui/icons/close")])]),
-        obj("Resources", [rt((860, 120), (0, -170)), image([0.98, 0.9, 0.75, 1])], lines),
+        obj("Resources", [rt((860, 120), (0, -170)), image(BROWN)], lines),
         predict((-220, -280)),
         button("StartButton", "锻造", (260, 90), (250, -280)),
         obj("ProStart", [rt((260, 90), (250, -280)), image(GREY)],
@@ -178,7 +178,7 @@ def smithy_window():
         "startButton": ref(p + "StartButton"), "proStartButton": ref(p + "ProStart"),
         "resources": [ref(p + "Resources/Line%d" % i) for i in range(3)],
         "weaponDrawingPic": ref(p + "Drawing/DrawingPic"), "weaponDrawingText": ref(p + "Drawing/DrawingText"),
-        "rolePanel": ref(p + "RolePanel"), "idleObjects": [ref(p + "Drawing/DrawingButton"), ref(p + "Resources")],
+        "rolePanel": ref(p + "RolePanel"), "idleObjects": [ref(p + "Drawing/DrawingButton")],
         "runObjects": [ref(p + "Run")], "completeObjects": [ref(p + "Complete")], "time": ref(p + "Run/Time"),
         "timeText": ref(p + "Run/Time/TimeText"), "slider": ref(p + "Run/Time/Slider"),
         "predictTimeText": ref(p + "Predict/PredictTime"), "adButton": ref(p + "Run/AdButton")})
@@ -194,7 +194,7 @@ def smithy_result_window():
             obj("ColorBox", [rt((300, 300), (0, 150)), image(WHITE)],
                 [obj("Inner", [rt((270, 270)), image(PAPER, raycast=False)]), icon("Pic", (240, 240), (0, 0))]),
             label("Name", "", 44, (640, 70), (0, -50)),
-            label("Message", "", 28, (640, 140), (0, -150)),
+            label("Message", "", 22, (640, 140), (0, -150)),
             button("Retry", "重新锻造", (280, 96), (-170, -340), BLUE),
             button("Get", "领取", (280, 96), (170, -340), YELLOW)])])
 
@@ -207,7 +207,7 @@ def trade_slot(k, slot_id, y):
         pig_card((-290, 60), (260, 260)),
         obj("Map", [rt((560, 200), (130, 130)), image(SEA)], [
             obj("Strip", [stretch(), image(WHITE, raycast=False)]),
-            icon("Boat", (110, 110), (0, -20), "role/pig/Right_1", active=False)], active=False),
+            icon("Boat", (110, 110), (0, -20), "ui/trade/boat", active=False)], active=False),
         obj("Goods", [rt((560, 90), (130, -20))], [
             icon("Res1", (70, 70), (-220, 0), active=False),
             label("Res1Count", "", 32, (110, 60), (-130, 0)),
@@ -235,7 +235,8 @@ def trade_slot(k, slot_id, y):
               "maps": [rel(u + "Map/Strip")], "timeText": rel(u + "Run/Time/TimeText"),
               "slider": rel(u + "Run/Time/Slider"), "predictTimeText": rel(u + "Predict/PredictTime"),
               "harvestButton": rel(u + "Complete/HarvestButton"),
-              "idleObjects": [rel(u + "RouteButton"), rel(u + "RemoveRoute"), rel(u + "Predict")],
+              "idleObjects": [rel(u + "RouteButton"), rel(u + "RemoveRoute"), rel(u + "Predict"),
+                              rel(u + "StartButton"), rel(u + "NoStart")],
               "runObjects": [rel(u + "Run")], "completeObjects": [rel(u + "Complete")]}
     return obj("Slot%d" % k, [rt((880, 540), (0, y)), image(PAPER), fields], [unlock, lock])
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "buildings/UI_Trade.h"
 #include "engine/Clock.h"
 #include "engine/OrderedDict.h"
+#include "engine/sdl/SdlPresenter.h"
 #include "framework/DataTools.h"
 #include "framework/KoroFrame.h"
 #include "state/AllTechnologyModule.h"
@@ -340,6 +344,76 @@ TEST_F(WorkshopsPlayTest, ATradeRunYieldsTheTruncatedBaseTimesTheGainAndUsesUpAT
               gained + MyTool::ToIntMidpointRounding(gain * static_cast<float>(base)));
     EXPECT_TRUE(KoroGame::RoleModule::Instance().GetWokringRole(slot->tradeSlotID).empty());
     EXPECT_FALSE(TimerModule::Instance().HaveKey(slot->tradeSlotID));
+}
+
+// Offscreen screenshots of the three windows at work and of the pickers; with
+// SNOUT_SCREENSHOT_DIR set they are kept there.
+TEST_F(WorkshopsPlayTest, TheSchoolSmithyAndTradeWindowsAreDrawnAtWork) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::SdlPresenter::Options options;
+    options.offscreen = true;
+    options.fixed_step = 1.0 / 60;
+    options.sound = false;
+    auto window = std::make_unique<engine::SdlPresenter>(engine(), options);
+    Seed(3, 4, 3);
+    Start();
+    HirePig();
+    KoroGame::RoleModule::Instance().AddRole(4002);
+    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
+    auto shoot = [&](const std::string& name) {
+        for (int i = 0; i < 30; ++i)
+            window->Frame();
+        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
+        ASSERT_TRUE(window->SaveScreenshot(file));
+    };
+    for (int id = 1; id <= 3; ++id) Give(id, 5000);
+    Give(101, 10);
+    Give(111, 10);
+
+    auto* school = Open<SchoolUI>(FrameEnum::UI_School);
+    ASSERT_TRUE(school);
+    auto* first = school->schoolSlots[0]->GetComponent<SchoolSlot>();
+    auto* second = school->schoolSlots[1]->GetComponent<SchoolSlot>();
+    KoroGame::RoleModule::Instance().SetWorkingPlace(kPig, first->slotID, RoleState::bookMaking);
+    KoroGame::RoleModule::Instance().SetWorkingPlace(4002, second->slotID, RoleState::bookMaking);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::RESORTWORKINGROLE);
+    const auto books = KoroGame::BookModule::Instance().FindAllBook_Make(3);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::SETBOOK,
+                                         engine::Args{engine::Box(first->slotID), engine::Box(books[0])});
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::SETBOOK,
+                                         engine::Args{engine::Box(second->slotID), engine::Box(books[1])});
+    first->StartWork();
+    shoot("workshops-school");
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_ShowBooks, kSchool, second->slotID);
+    shoot("workshops-books");
+    KoroGame::KoroFrame::HideFrame(FrameEnum::UI_ShowBooks);
+    KoroGame::KoroFrame::HideFrame(FrameEnum::UI_School);
+
+    KoroGame::WeaponDrawingModule::Instance().AddWeaponDrawing(2001, 1);
+    auto* smithy = Open<SmithyUI>(FrameEnum::UI_Smithy);
+    ASSERT_TRUE(smithy);
+    KoroGame::RoleModule::Instance().SetWorkingPlace(kPig, kSmithy, RoleState::forging);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::SETWEAPONDRAWING, engine::Args{engine::Box(2001)});
+    shoot("workshops-smithy");
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_SmithyGetWeapon,
+                                   KoroGame::WeaponModule::Instance().GetRandomWeapon(2001), 2001);
+    shoot("workshops-smithy-result");
+    KoroGame::KoroFrame::HideFrame(FrameEnum::UI_SmithyGetWeapon);
+    KoroGame::KoroFrame::HideFrame(FrameEnum::UI_Smithy);
+
+    KoroGame::TradeRoutesModule::Instance().AddTradeRoute(16005);
+    auto* trade = Open<UI_Trade>(FrameEnum::UI_Trade);
+    ASSERT_TRUE(trade);
+    auto* slot = trade->tradeSlots[0]->GetComponent<TradeSlot>();
+    KoroGame::RoleModule::Instance().SetWorkingPlace(4002, slot->tradeSlotID, RoleState::trading);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::RESORTWORKINGROLE);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::SETTRADEROUTE,
+                                         engine::Args{engine::Box(slot->tradeSlotID), engine::Box(16001)});
+    slot->StartTrade();
+    shoot("workshops-trade");
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_ShowTradeRoutes, 332);
+    shoot("workshops-routes");
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_ShowTradeRoutes));
 }
 
 }  // namespace
