@@ -67,8 +67,10 @@ class WorkshopsPlayTest : public StartRoadTest {
         ASSERT_TRUE(RunUntilTicking());
         StepSeconds(1.5);
     }
+    // The game reloads as RELOADGAME does it: every module and listener goes.
     void Restart() {
         KoroFramework::RootModule::DestroyInstance();
+        KoroFramework::NoticeTool::UnRegisterAll();
         Start();
     }
     static int Count(int id) { return KoroGame::ItemsModule::Instance().GetItemsCount(id); }
@@ -179,8 +181,19 @@ TEST_F(WorkshopsPlayTest, ALessonPaysItsPriceRunsItsBonusTimeSurvivesARestartAnd
     EXPECT_EQ(TimerModule::Instance().GetTimerData(slot->slotID)->timeNeed, expected);
     EXPECT_TRUE(Open(slot->runObjects[0]));
 
-    Restart();
+    // The speed-up: an ad that reports failure changes nothing.
+    Record(NoticeEnum::FRAME_ADD);
+    ASSERT_TRUE(PressButton(slot->adButton->gameObject().Path()));
+    auto offers = Windows(FrameEnum::UI_ADCommon);
+    ASSERT_EQ(offers.size(), 1u);
+    const int left = TimerModule::Instance().GetNextTime(slot->slotID);
+    EXPECT_EQ(engine::Arg<int>(offers[0], 5), left) << "the dialog gets the seconds left";
+    engine::Arg<AdCallback>(offers[0], 2)(AdReason::SchoolTime, false);
+    EXPECT_EQ(TimerModule::Instance().GetNextTime(slot->slotID), left);
+    KoroGame::KoroFrame::HideFrame(FrameEnum::UI_ADCommon);
+    StepFrames(2);
 
+    Restart();
     school = Open<SchoolUI>(FrameEnum::UI_School);
     slot = school->schoolSlots[1]->GetComponent<SchoolSlot>();
     EXPECT_EQ(slot->bookID, book) << "the lesson is whole after a restart";
@@ -366,7 +379,8 @@ TEST_F(WorkshopsPlayTest, TheSchoolSmithyAndTradeWindowsAreDrawnAtWork) {
         const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
         ASSERT_TRUE(window->SaveScreenshot(file));
     };
-    for (int id = 1; id <= 3; ++id) Give(id, 5000);
+    for (int id = 1; id <= 3; ++id)
+        Give(id, 5000);
     Give(101, 10);
     Give(111, 10);
 
