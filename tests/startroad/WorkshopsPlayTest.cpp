@@ -359,6 +359,50 @@ TEST_F(WorkshopsPlayTest, ATradeRunYieldsTheTruncatedBaseTimesTheGainAndUsesUpAT
     EXPECT_FALSE(TimerModule::Instance().HaveKey(slot->tradeSlotID));
 }
 
+// Below the trade centre's level a fixed route goes up for its coins after the confirmation, and a
+// slot showing it shows the new level's goods at once; the picker lists every temporary route.
+TEST_F(WorkshopsPlayTest, ARouteUpgradeRefreshesTheSlotAndThePickerListsEveryTemporaryRoute) {
+    Seed(1, 1, 3);
+    Start();
+    auto& routes = KoroGame::TradeRoutesModule::Instance();
+    for (int id : {16005, 16006, 16007})
+        routes.AddTradeRoute(id);
+    auto* trade = Open<UI_Trade>(FrameEnum::UI_Trade);
+    ASSERT_TRUE(trade);
+    auto* slot = trade->tradeSlots[1]->GetComponent<TradeSlot>();
+    constexpr int kRoute = 16001;
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::SETTRADEROUTE,
+                                         engine::Args{engine::Box(slot->tradeSlotID), engine::Box(kRoute)});
+    EXPECT_EQ(slot->resource2CountText->text, "60") << "3 x 20 at level 1";
+
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_ShowTradeRoutes, slot->tradeSlotID);
+    StepFrames(2);
+    auto* picker = dynamic_cast<TradeRoutesBag*>(Frames().GetFrames(FrameEnum::UI_ShowTradeRoutes).back());
+    ASSERT_TRUE(picker);
+    picker->ShowTemporaryRoutes();
+    int shown = 0;
+    for (auto& entry : picker->temporaryRouteButtons)
+        shown += entry->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(picker->temporaryRouteButtons.size(), 3u) << "two copies beside the one made in the template";
+
+    picker->ShowFixedRoutes();
+    auto* entry = picker->fixedRouteButtons[0]->GetComponent<TradeRouteButton>();
+    ASSERT_EQ(entry->tradeRouteID, kRoute);
+    auto row = TradeRoutesData::GetData(kRoute);
+    Give(1, row->UpgradeCost);
+    const int coins = Count(1);
+    entry->Upgrade_Message();
+    StepFrames(2);
+    const std::string dialog = WindowPath(FrameEnum::UI_WindowCommon);
+    ASSERT_FALSE(dialog.empty());
+    ASSERT_TRUE(PressButton(dialog + "/Panel/ConfirmButton"));
+    StepFrames(2);
+    EXPECT_EQ(routes.GetTradeRouteLevel(kRoute), 2);
+    EXPECT_EQ(Count(1), coins - row->UpgradeCost);
+    EXPECT_EQ(slot->resource2CountText->text, "96") << "3.2 x 30 at level 2";
+}
+
 // Offscreen screenshots of the three windows at work and of the pickers; with
 // SNOUT_SCREENSHOT_DIR set they are kept there.
 TEST_F(WorkshopsPlayTest, TheSchoolSmithyAndTradeWindowsAreDrawnAtWork) {
