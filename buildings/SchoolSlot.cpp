@@ -2,12 +2,12 @@
 
 #include "buildings/MapButtons.h"
 #include "buildings/TimedWork.h"
-#include "buildings/WorkCard.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Templates.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "lands/RolePanel.h"
 #include "state/DataModule.h"
 #include "state/MyTool.h"
 #include "state/PayModule.h"
@@ -103,14 +103,14 @@ void SchoolSlot::ShowState(const std::vector<engine::Ref<engine::GameObject>>& s
 void SchoolSlot::IsIdle() {
     Listen(NoticeEnum::RUN, false);
     ShowState(idleObjects);
-    WorkCard::CanRemove(rolePanel);
+    if (RolePanel* card = TimedWork::Card(rolePanel)) card->CanRemove();
 }
 
 void SchoolSlot::IsRun() {
     Show(unlockUI, true);
     TimedWork::ShowButton(startButton, false);
     ShowState(runObjects);
-    WorkCard::CantRemove(rolePanel);
+    if (RolePanel* card = TimedWork::Card(rolePanel)) card->CantRemove();
     SetPredictTime(false);
     if (const KoroGame::Timer* timer = TimerModule::Instance().GetTimerData(slotID)) bookID = timer->itemID;
     if (TimerModule::Instance().GetNextTime(slotID) <= 0) {
@@ -172,10 +172,10 @@ void SchoolSlot::UpdateBook() {
 }
 
 void SchoolSlot::ResortWorkingRole(NoticeEnum, engine::Args&) {
-    WorkCard::Init(rolePanel, slotID, RoleState::bookMaking);
+    if (RolePanel* card = TimedWork::Card(rolePanel)) card->Init(slotID, RoleState::bookMaking);
     workingRoleID = TimedWork::Worker(slotID);
     if (workingRoleID != 0) {
-        WorkCard::Set(rolePanel, workingRoleID);
+        if (RolePanel* card = TimedWork::Card(rolePanel)) card->Set(workingRoleID);
         SetPredictTime(true);
         ShowStartButton();
     } else {
@@ -209,7 +209,7 @@ void SchoolSlot::StartWork() {
                                      false);
     KoroGame::DataModule::Instance().AddDataCount(DataType::learnCount, 1);
     KoroGame::RoleModule::Instance().UsePP(workingRoleID, PPData::PPEnum::School);
-    WorkCard::UpdatePP(rolePanel);
+    if (RolePanel* card = TimedWork::Card(rolePanel)) card->UpdatePP();
     IsRun();
     NoticeTool::Broadcast(NoticeEnum::ADDHOMEMTASK,
                           engine::Args{engine::Box(workingRoleID), engine::Box(buildingID),

@@ -16,8 +16,7 @@ void SchoolUI::Init(engine::Args& args) {
         slots.push_back(o ? o->GetComponent<SchoolSlot>() : nullptr);
     for (SchoolSlot* slot : slots)
         if (slot) slot->Lock();
-    const bool built = KoroGame::SlotModule::Instance().HaveKey(buildingID);
-    for (int k = 0; built && k <= open && k < static_cast<int>(slots.size()); ++k)
+    for (int k = 0; k <= open && k < static_cast<int>(slots.size()); ++k)
         if (slots[k]) slots[k]->Init(buildingID);
 }
 

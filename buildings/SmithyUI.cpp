@@ -3,11 +3,11 @@
 #include "buildings/MapButtons.h"
 #include "buildings/SmithyResouce.h"
 #include "buildings/TimedWork.h"
-#include "buildings/WorkCard.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "lands/RolePanel.h"
 #include "state/BagType.h"
 #include "state/DataModule.h"
 #include "state/ItemsModule.h"
@@ -202,12 +202,12 @@ void SmithyUI::UpdateWeaponDrawing() {
 }
 
 void SmithyUI::ResortWorkingRole(NoticeEnum, engine::Args&) {
-    WorkCard::Init(rolePanel, buildingID, RoleState::forging);
+    if (RolePanel* card = TimedWork::Card(rolePanel)) card->Init(buildingID, RoleState::forging);
     workingRoleID = TimedWork::Worker(buildingID);
     engine::GameObject* predict = predictTimeText ? &predictTimeText->gameObject() : nullptr;
     if (workingRoleID != 0) {
         if (predict) predict->SetActive(true);
-        WorkCard::Set(rolePanel, workingRoleID);
+        if (RolePanel* card = TimedWork::Card(rolePanel)) card->Set(workingRoleID);
         Show(animRole, TimedWork::StateOf(buildingID) != TimedWork::State::complete);
         SetPredictTime(true);
         CheckStartButton();

@@ -4,9 +4,12 @@
 
 #include "engine/Log.h"
 #include "engine/NumberText.h"
+#include "engine/RectTransform.h"
+#include "engine/Templates.h"
 #include "framework/AccountModule.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeTool.h"
+#include "lands/RolePanel.h"
 #include "state/BagType.h"
 #include "state/LanguageModule.h"
 #include "state/MyTool.h"
@@ -17,6 +20,10 @@
 using KoroGame::TimerModule;
 
 namespace TimedWork {
+
+namespace {
+constexpr const char* kCardTemplate = "ui/roles/RolePanel";
+}  // namespace
 
 State StateOf(int key) {
     auto& timers = TimerModule::Instance();
@@ -75,6 +82,20 @@ void SpeedUp(int key, AdReason reason) {
     std::function<void()> onDiamond = [key] { TimerModule::Instance().CompleteTimer(key); };
     KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::UI_ADCommon, reason, onAd, onDiamond, true,
                                    TimerModule::Instance().GetNextTime(key));
+}
+
+RolePanel* Card(const engine::Ref<engine::GameObject>& holder) {
+    if (!holder) return nullptr;
+    if (auto* card = holder->GetComponentInChildren<RolePanel>(true)) return card;
+    engine::Ref<engine::GameObject> made = engine::Templates::Instantiate(kCardTemplate, holder.Get());
+    if (!made) return nullptr;
+    auto* frame = holder->GetComponent<engine::RectTransform>();
+    auto* card = made->GetComponent<engine::RectTransform>();
+    if (frame && card && card->SizeDelta().y > 0) {
+        const float scale = frame->SizeDelta().y / card->SizeDelta().y;
+        made->transform().SetLocalScale({scale, scale, 1});
+    }
+    return made->GetComponent<RolePanel>();
 }
 
 void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {

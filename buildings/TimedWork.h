@@ -10,6 +10,8 @@
 #include "state/AdReason.h"
 #include "tables/PPData.h"
 
+class RolePanel;
+
 // The timed work places of the buildings (school slots, the smithy, trade slots): a place keeps
 // no state of its own; its state follows from the timer stored under its key, so a run goes on
 // while its panel is closed or the game is not running.
@@ -48,6 +50,11 @@ void SpeedUp(int key, AdReason reason);
 inline void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+// The pig card inside `holder`: the one the template placed there, else a card made from the
+// card's template (ui/roles/RolePanel) the first time, scaled to the holder's height. Null
+// without a holder.
+RolePanel* Card(const engine::Ref<engine::GameObject>& holder);
 
 // Shows or hides the object of a button that may be missing.
 void ShowButton(const engine::Ref<engine::Button>& button, bool shown);

@@ -4,7 +4,6 @@
 
 #include "buildings/MapButtons.h"
 #include "buildings/TimedWork.h"
-#include "buildings/WorkCard.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -12,6 +11,7 @@
 #include "framework/KoroFrame.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
+#include "lands/RolePanel.h"
 #include "state/AchievementDataModule.h"
 #include "state/AllTechnologyModule.h"
 #include "state/DataModule.h"
@@ -220,10 +220,10 @@ void TradeSlot::UpdateTradeRoute() {
 }
 
 void TradeSlot::ResortWorkingRole(NoticeEnum, engine::Args&) {
-    WorkCard::Init(rolePanel, tradeSlotID, RoleState::trading);
+    if (RolePanel* card = TimedWork::Card(rolePanel)) card->Init(tradeSlotID, RoleState::trading);
     workingRoleID = TimedWork::Worker(tradeSlotID);
     if (workingRoleID != 0) {
-        WorkCard::Set(rolePanel, workingRoleID);
+        if (RolePanel* card = TimedWork::Card(rolePanel)) card->Set(workingRoleID);
         UpdateTradeRoute();
         CheckStartButton();
     } else {

@@ -33,12 +33,9 @@ def icon(name, box, pos, sprite=None, anchor=(0.5, 0.5), active=True):
     return obj(name, [rt(box, pos, anchor), image(WHITE, sprite, False, True)], active=active)
 
 
-def pig_card(pos, size=(300, 300)):
-    """The plain pig card: an add button, or the pig's picture and name."""
-    return obj("RolePanel", [rt(size, pos), image(PAPER)], [
-        button("AddButton", "添加", (220, 90), (0, 0), BLUE),
-        obj("Role", [stretch()], [icon("RolePic", (180, 180), (0, 30)),
-                                  label("RoleName", "", 32, (280, 50), (0, -110))], active=False)])
+def pig_card(pos, size=(260, 380)):
+    """The holder of the pig card; the window puts the card (ui/roles/RolePanel) in it."""
+    return obj("RolePanel", [rt(size, pos)])
 
 
 def countdown(prefix=""):
@@ -58,7 +55,7 @@ def predict(pos):
 def school_slot(k, slot_id, y):
     path = "Panel/Slots/Slot%d/" % k
     unlock = obj("Unlock", [stretch()], [
-        pig_card((-270, 20)),
+        pig_card((-290, 50)),
         obj("BookPanel", [rt((500, 260), (150, 80))], [
             label("BookName", "", 30, (340, 60), (70, 70), align="MiddleLeft"),
             obj("Cost", [rt((320, 60), (80, 0))], [icon("Coin", (48, 48), (-130, 0), "ui/icons/coin"),
@@ -149,7 +146,7 @@ def smithy_window():
         label("Count", "", 30, (160, 40), (40, -20), color=WHITE, align="MiddleLeft")], active=False) for i in range(3)]
     body = [
         obj("Scenes", [rt((860, 420), (0, 470))], scenes),
-        pig_card((-300, 60)),
+        pig_card((-300, 60), (220, 300)),
         obj("Drawing", [rt((520, 300), (150, 60)), image(PAPER)], [
             obj("AddSign", [rt((120, 120), (0, 30)), image(GREEN, raycast=False)],
                 [label("Plus", "+", 90, (120, 120), (0, 0), color=WHITE)]),
@@ -204,7 +201,7 @@ def smithy_result_window():
 def trade_slot(k, slot_id, y):
     u = "Unlock/"
     unlock = obj("Unlock", [stretch()], [
-        pig_card((-290, 60), (260, 260)),
+        pig_card((-300, 60)),
         obj("Map", [rt((560, 200), (130, 130)), image(SEA)], [
             obj("Strip", [stretch(), image(WHITE, raycast=False)]),
             icon("Boat", (110, 110), (0, -20), "ui/trade/boat", active=False)], active=False),
