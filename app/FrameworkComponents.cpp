@@ -3,6 +3,7 @@
 #include "app/Test.h"
 #include "buildings/BuildingsComponents.h"
 #include "buildings/WorkshopsComponents.h"
+#include "buildings/ShopComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/RendererComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -26,6 +27,7 @@
 #include "state/TimerManager.h"
 #include "ui/LocalImage.h"
 #include "ui/PanelComponents.h"
+#include "ui/ShopWidgets.h"
 #include "ui/TextEx.h"
 #include "world/WorldComponents.h"
 
@@ -72,6 +74,8 @@ void RegisterFrameworkComponents() {
     RegisterWorldComponents();
     RegisterBuildingsComponents();
     RegisterWorkshopsComponents();
+    RegisterShopComponents();
     RegisterPanelComponents();
+    RegisterShopWidgets();
     RegisterServiceComponents();
 }

@@ -1642,9 +1642,159 @@ def workshops():
     return out
 
 
+# ---------------------------------------------------------------------------------------------
+# The restaurant, the pub, the market's merchants and the travelling tradesmen
+
+
+def standing_pig(outfit, body=PIG, hat=None, pack=None):
+    """A pig standing to the front in an outfit, with a hat colour and a pack behind it."""
+    pig = pig_body("down", 0, "idle", outfit=outfit, body=body)
+    pig.gradient = body
+    p = Pic()
+    s = p.stroke()
+    if pack:
+        p.add(rect(30, 44, 68, 56, pack, s, 12), rect(38, 36, 52, 14, shade(pack), s, 6))
+    p.add(pig.body())
+    if hat:
+        p.add(ellipse(64, 34, 40, 9, hat, s), path("M42 34 Q44 8 64 8 Q84 8 86 34 Z", hat, s),
+              rect(44, 26, 40, 7, shade(hat, 0.7), "", 3))
+    return p
+
+
+def waiter():
+    p = standing_pig(WHITE)
+    s = p.stroke()
+    p.add(line(94, 76, 108, 56, OUTLINE, p.line), ellipse(108, 54, 20, 5, STONE, s),
+          path("M94 52 Q108 30 122 52 Z", light(STONE, 0.4), s), circle(108, 31, 3, STONE, s))
+    p.add(path("M54 62 L64 70 L74 62 L74 70 L64 66 L54 70 Z", RED, p.stroke(p.line * 0.6)))
+    return p
+
+
+def kitchen_stove():
+    p = Pic()
+    s = p.stroke()
+    p.add(rect(18, 60, 92, 56, p.fill(STONE), s, 8), rect(30, 78, 68, 28, DARK, s, 6),
+          path("M44 92 Q52 80 56 92 Q62 78 68 92 Q76 80 84 92 Z", ORANGE, ""),
+          rect(36, 30, 56, 32, light(STONE, 0.3), s, 8), rect(30, 26, 68, 10, shade(STONE), s, 4),
+          path("M50 20 Q44 12 52 4 M66 20 Q60 12 68 4 M82 20 Q76 12 84 4", "none", pen(WHITE, p.line)),
+          shine(34, 68, 8, 4))
+    return p
+
+
+def closed_sign():
+    p = Pic(260, 160)
+    s = p.stroke(6)
+    p.add(line(70, 6, 50, 40, OUTLINE, 5), line(190, 6, 210, 40, OUTLINE, 5), circle(130, 10, 7, STONE, s),
+          rect(16, 36, 228, 112, p.fill(WOOD), s, 18), rect(30, 50, 200, 84, light(WOOD, 0.25), p.stroke(4), 12),
+          path("M112 70 A24 24 0 1 0 142 112 A20 20 0 1 1 112 70 Z", GOLD, p.stroke(4)),
+          star(170, 74, 9, GOLD, p.stroke(3)), star(186, 106, 6, GOLD, p.stroke(3)), rect(36, 54, 60, 8, WHITE, 'fill-opacity="0.45"', 4))
+    return p
+
+
+def room(w, h, wall, floor, level):
+    p = scenery(w, h)
+    s = p.stroke()
+    p.add(rect(0, 0, w, h, p.fill(wall)), rect(0, h * 0.68, w, h * 0.32, floor, s))
+    for k in range(8):
+        p.add(line(k * w / 8, h * 0.68, k * w / 8 - 30, h, shade(floor, 0.85), p.line * 0.6))
+    return p
+
+
+def restaurant_room(level):
+    w, h = 880, 320
+    wall = [CREAM, "#f7d9b8", "#f3c9c0"][level]
+    p = room(w, h, wall, WOOD, level)
+    s = p.stroke()
+    for x in ([440] if level == 0 else [260, 620] if level == 1 else [150, 440, 730]):
+        p.add(rect(x - 60, 40, 120, 90, light(SKY, 0.3), s, 12), line(x, 40, x, 130, OUTLINE, p.line * 0.6),
+              line(x - 60, 85, x + 60, 85, OUTLINE, p.line * 0.6))
+        if level >= 1:
+            p.add(path("M%g 34 Q%g 80 %g 134 L%g 34 Z" % (x - 72, x - 40, x - 72, x - 50), RED, s),
+                  path("M%g 34 Q%g 80 %g 134 L%g 34 Z" % (x + 72, x + 40, x + 72, x + 50), RED, s))
+    tables = 2 + level
+    for k in range(tables):
+        x = w * (k + 1) / (tables + 1)
+        p.add(ellipse(x, 250, 70, 18, WHITE, s), rect(x - 8, 252, 16, 50, WOOD, s, 4),
+              path("M%g 250 L%g 232 L%g 250 Z" % (x - 70, x, x + 70), light(RED, 0.6), ""),
+              placed(dish_icon("汤"), x - 20, 212, 0.32))
+    if level == 2:
+        p.add(line(440, 0, 440, 24, OUTLINE, p.line * 0.6), path("M400 24 L480 24 L468 44 L412 44 Z", GOLD, s),
+              circle(420, 52, 6, GOLD, s), circle(440, 54, 6, GOLD, s), circle(460, 52, 6, GOLD, s))
+        for x in (40, 840):
+            p.add(rect(x - 20, 170, 40, 44, WOOD, s, 6), circle(x, 150, 30, GRASS, s), circle(x - 14, 138, 16, GRASS_DARK, s))
+    return p
+
+
+def pub_room(level):
+    w, h = 880, 320
+    p = room(w, h, ["#c99a6a", "#b98558", "#a8744c"][level], SOIL, level)
+    s = p.stroke()
+    p.add(rect(60, 150, 760, 70, p.fill(WOOD), s, 12), rect(50, 140, 780, 20, shade(WOOD), s, 8))
+    for k in range(3 + level):
+        x = 120 + k * 150
+        p.add(rect(x - 20, 100, 40, 42, light(GOLD, 0.5), s, 8), ellipse(x, 102, 20, 6, WHITE, s))
+    for k in range(1 + level):
+        x = 80 + k * 110
+        p.add(ellipse(x + 600, 60 + (k % 2) * 10, 44, 34, WOOD, s), ellipse(x + 600, 60 + (k % 2) * 10, 12, 34, shade(WOOD), ""))
+    for x in (220, 660):
+        p.add(line(x, 0, x, 30, OUTLINE, p.line * 0.6), circle(x, 40, 14, GOLD, s), shine(x - 4, 36, 4, 3))
+    return p
+
+
+MERCHANT_LOOKS = {"farm": (GREEN, lambda: produce(Pic(), "sheaf", GOLD)), "fish": (BLUE, lambda: fish(Pic(), WATER)),
+                  "woodore": (WOOD, lambda: log_pile(Pic())), "weapondrawing": ("#9aa5b1", lambda: drawing_icon(1, 2)),
+                  "decoration": (PURPLE, lambda: decoration_icon("花")), "coffee": ("#8a5a3c", lambda: coffee_icon(2))}
+
+
+def merchant(family):
+    hat, goods = MERCHANT_LOOKS[family]
+    p = Pic()
+    s = p.stroke()
+    head = pig_head(Pic(), 58, 66, 38)
+    head.gradient = PIG
+    p.add(rect(14, 96, 100, 28, p.fill(WOOD), s, 8), head.body(),
+          ellipse(58, 34, 40, 9, hat, s), path("M36 34 Q38 6 58 6 Q78 6 80 34 Z", hat, s),
+          circle(100, 92, 24, PANEL, s), placed(goods(), 80, 72, 0.32))
+    return p
+
+
+def tradesman(tid):
+    outfit = [ORANGE, SAND, light(BLUE, 0.4)][tid % 3]
+    hat = [GRASS_DARK, RED, WHITE][tid % 3]
+    return standing_pig(outfit, hat=hat, pack=[WOOD, "#b8563a", STONE][tid % 3])
+
+
+def tradesman_cart():
+    p = Pic()
+    s = p.stroke()
+    p.add(rect(14, 50, 100, 44, p.fill(WOOD), s, 8), line(114, 70, 126, 90, OUTLINE, p.line),
+          rect(22, 30, 24, 24, GOLD, s, 4), rect(50, 24, 28, 30, light(RED, 0.3), s, 4), ellipse(94, 42, 18, 14, GRASS, s),
+          circle(36, 102, 16, shade(WOOD, 0.7), s), circle(36, 102, 5, STONE, s),
+          circle(92, 102, 16, shade(WOOD, 0.7), s), circle(92, 102, 5, STONE, s), shine(28, 58, 8, 4))
+    return p
+
+
+def shop_pictures():
+    out = {"shops/waiter": waiter(), "shops/kitchen_stove": kitchen_stove(), "shops/closed_sign": closed_sign(),
+           "shops/tradesman_cart": tradesman_cart()}
+    for level in range(3):
+        out["shops/restaurant_room_%d" % level] = restaurant_room(level)
+        out["shops/pub_room_%d" % level] = pub_room(level)
+    for k, (outfit, body) in enumerate(((BLUE, PIG), (YELLOW, "#f7b8a0"), (GREEN, "#e9a0a8"), (PURPLE, PIG),
+                                        (ORANGE, "#f6c0c0"))):
+        guest = pig_body("down", 0, "idle", outfit=outfit, body=body)
+        guest.gradient = body
+        out["shops/pub_guest_%d" % k] = guest
+    for family in MERCHANT_LOOKS:
+        out["shops/merchant_" + family] = merchant(family)
+    for r in rows("TravellingTradesmanData"):
+        out["shops/tradesman_" + r["ID"]] = tradesman(int(r["ID"]))
+    return out
+
+
 def sets():
     """The named sets: pictures the panels and map objects use by path."""
-    out = {"kit": kit(), "workshops": workshops(), "marks": marks(), "home": home_pieces(), "logos": logos(), "fixed": fixed_pictures(), "pig": {}, "visitors": {},
+    out = {"kit": kit(), "workshops": workshops(), "marks": marks(), "home": home_pieces(), "logos": logos(), "fixed": fixed_pictures(), "shops": shop_pictures(), "pig": {}, "visitors": {},
            "animals": {}, "story": {}}
     for r in rows("PigAnimationData"):
         for i, pic in enumerate(pig_frames(r["Animation"])):

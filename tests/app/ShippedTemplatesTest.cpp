@@ -41,14 +41,7 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_LumberingRole",
     "UI_Technology",
     "UI_WarTechnology",
-    "UI_Pub",
-    "UI_Market",
-    "UI_CargoTrade",
-    "UI_Restaurant",
-    "UI_RestaurantCook",
-    "UI_RestaurantGetFood",
     "UI_ShowWeaponDrawing",
-    "UI_ShowPubRolesDetail",
     "UI_ShowWeapon",
     "UI_ShowMonsters",
     "UI_AdventureAreaMap",
@@ -92,7 +85,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_Transition",
     "UI_Ending",
     "UI_ADGift",
-    "UI_SpecialMarket",
     "UI_UTPR",
 };
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the restaurant, pub, market and travelling tradesman components.
+void RegisterShopComponents();

@@ -1,0 +1,90 @@
+#include "buildings/SpecialMarketUI.h"
+
+#include <algorithm>
+
+#include "buildings/CargoBox.h"
+#include "buildings/MapButtons.h"
+#include "engine/ComponentRegistry.h"
+#include "framework/NoticeCall.h"
+#include "framework/NoticeTool.h"
+#include "state/TravellingMarketModule.h"
+
+using KoroFramework::NoticeCall;
+using KoroFramework::NoticeTool;
+using namespace KoroGame;
+
+void SpecialMarketUI::OnEnable() {
+    NoticeTool::RegisterNotice(NoticeEnum::UPDATEMARKET, NoticeCall(this, &SpecialMarketUI::UpdateMarket));
+    MapButtons::Bind(closeButton, [this] { Close(); });
+    MapButtons::Bind(forSaleButton, [this] {
+        MapButtons::PlaySound(kTabSound);
+        SetCargo_ForSale();
+    });
+    MapButtons::Bind(wantedButton, [this] {
+        MapButtons::PlaySound(kTabSound);
+        SetCargo_Wanted();
+    });
+}
+
+void SpecialMarketUI::OnDisable() {
+    NoticeTool::UnRegisterNotice(NoticeEnum::UPDATEMARKET, NoticeCall(this, &SpecialMarketUI::UpdateMarket));
+}
+
+void SpecialMarketUI::Init(engine::Args& args) {
+    KoroFrame::Init(args);
+    specialTradesManID = engine::Arg<int>(args, 1);
+    if (cargoParent)
+        for (int c = 0; c < cargoParent->ChildCount(); ++c) {
+            engine::GameObject* cell = cargoParent->Child(c);
+            const bool known =
+                std::any_of(cargos.begin(), cargos.end(), [cell](const auto& r) { return r.Get() == cell; });
+            if (!known) cargos.emplace_back(cell);
+        }
+    SetCargo_ForSale();
+}
+
+void SpecialMarketUI::Show(bool sale) {
+    showingSale = sale;
+    for (const auto& cell : cargos)
+        MapButtons::SetShown(cell, false);
+    if (buttonTabs.size() >= 2) {
+        MapButtons::SetShown(buttonTabs[0], sale);
+        MapButtons::SetShown(buttonTabs[1], !sale);
+    }
+    const MarketSeri* stock = SpecialMarketModule::Instance().GetTradesmanData(specialTradesManID);
+    if (!stock) return;
+    const std::vector<CargoSeri> lines = stock->Side(sale);
+    for (std::size_t i = 0; i < lines.size() && i < cargos.size(); ++i) {
+        if (!cargos[i]) continue;
+        cargos[i]->SetActive(true);
+        if (auto* box = cargos[i]->GetComponent<CargoBox>())
+            box->Set(specialTradesManID, lines[i], sale, true);
+    }
+}
+
+void SpecialMarketUI::SetCargo_ForSale() {
+    Show(true);
+}
+
+void SpecialMarketUI::SetCargo_Wanted() {
+    Show(false);
+}
+
+void SpecialMarketUI::UpdateMarket(NoticeEnum, engine::Args& args) {
+    Show(engine::Arg<bool>(args, 0));
+}
+
+void SpecialMarketUI::Close() {
+    MapButtons::PlaySound(kCloseSound);
+    HideFrame(frameEnum);
+}
+
+void SpecialMarketUI::RegisterComponent() {
+    using engine::Field;
+    using T = SpecialMarketUI;
+    engine::ComponentRegistry::Register<T>(
+        "SpecialMarketUI",
+        {Field<T>("cargoParent", &T::cargoParent), Field<T>("forSaleButton", &T::forSaleButton),
+         Field<T>("wantedButton", &T::wantedButton), Field<T>("buttonTabs", &T::buttonTabs),
+         Field<T>("closeButton", &T::closeButton)});
+}
