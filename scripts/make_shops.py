@@ -158,9 +158,9 @@ def cook_window():
         obj("Resources", [rt((860, 130), (0, -80))], rows_)])
     add = obj("AddPanel", [rt((880, 200), (0, -540))], [
         label("CountNeed", "", 30, (300, 44), (-250, 50)),
-        button("Reduce", "-", (90, 90), (-330, -30), BLUE, size=56),
+        button("Reduce", "-", (90, 90), (-330, -30), BLUE, size=56, local=False),
         label("CountNow", "", 48, (120, 90), (-220, -30)),
-        button("Add", "+", (90, 90), (-110, -30), BLUE, size=56),
+        button("Add", "+", (90, 90), (-110, -30), BLUE, size=56, local=False),
         label("CountHave", "", 30, (340, 44), (200, 50)),
         label("Predict", "", 36, (340, 60), (200, -30))])
     comp = {"type": "RestaurantCookUI", "foodPanel": ref("Panel/FoodPanel"), "foodBox": ref("Panel/FoodPanel/Frame"),
@@ -341,8 +341,8 @@ def market_window():
             label("Count", "", 34, (100, 60), (140, 0)),
             button("UpdateButton", "刷新", (220, 84), (330, 0), BLUE)]),
         pages, dots,
-        button("PreviousPage", "<", (80, 80), (-400, -440), BLUE, size=50),
-        button("NextPage", ">", (80, 80), (400, -440), BLUE, size=50),
+        button("PreviousPage", "<", (80, 80), (-400, -440), BLUE, size=50, local=False),
+        button("NextPage", ">", (80, 80), (400, -440), BLUE, size=50, local=False),
         level_up_box((0, -690))])])
 
 
@@ -363,9 +363,9 @@ def cargo_trade_window():
         label("HaveCount", "", 32, (400, 50), (200, 50)),
         obj("Count", [rt((820, 110), (0, -80))], [
             button("Min", "最小", (120, 84), (-340, 0), BLUE, size=30),
-            button("Reduce", "-", (90, 90), (-200, 0), BLUE, size=56),
+            button("Reduce", "-", (90, 90), (-200, 0), BLUE, size=56, local=False),
             label("Now", "", 52, (180, 90), (0, 0)),
-            button("Add", "+", (90, 90), (200, 0), BLUE, size=56),
+            button("Add", "+", (90, 90), (200, 0), BLUE, size=56, local=False),
             button("Max", "最大", (120, 84), (340, 0), BLUE, size=30)]),
         obj("Coin", [rt((400, 70), (0, -210))], [
             pic("Icon", (60, 60), (-90, 0), "ui/icons/coin"),

@@ -139,6 +139,8 @@ TEST_F(TopFenceTest, TheSideBarShowsOnlyBuiltBuildingsAndTheSettingsButtonOpensS
     ASSERT_TRUE(Press(*bar->pubButton));
     EXPECT_EQ(notices_, std::vector<std::string>{"GOTOBUILDING"});
     ASSERT_EQ(WindowsOf(Frame::UI_Pub).size(), 1u);
+    KoroGame::KoroFrame::HideFrame(Frame::UI_Pub);  // the pub's panel covers the bar's corner
+    StepFrames(2);
 
     ASSERT_TRUE(Press(*bar->sideBarButton));
     ClearSeen();
