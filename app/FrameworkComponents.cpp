@@ -2,8 +2,8 @@
 
 #include "app/Test.h"
 #include "buildings/BuildingsComponents.h"
-#include "buildings/WorkshopsComponents.h"
 #include "buildings/ShopComponents.h"
+#include "buildings/WorkshopsComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/RendererComponents.h"
 #include "engine/ui/UiComponents.h"
