@@ -21,6 +21,7 @@
 #include "framework/SoundManager.h"
 #include "framework/TabletDetector.h"
 #include "framework/TextManager.h"
+#include "lands/LandsComponents.h"
 #include "services/AdMobManager.h"
 #include "services/ServiceComponents.h"
 #include "services/VersionManager.h"
@@ -72,6 +73,7 @@ void RegisterFrameworkComponents() {
     TimerManager::RegisterComponent();
     LockInterScript::RegisterComponent();
     RegisterWorldComponents();
+    RegisterLandsComponents();
     RegisterBuildingsComponents();
     RegisterWorkshopsComponents();
     RegisterShopComponents();

@@ -191,16 +191,7 @@ def farm():
     svg, w, h = ground("farm", 14, C["grass_dark"], shade(C["grass"], 1.1))
     cx = w / 2
     rect(svg, cx - 30, 0, 60, h, C["sand"], r=30)
-    # Two columns of tilled fields, three rows in the middle strip, with furrows.
-    for row in range(5):
-        for col in (-1, 1):
-            fx = cx + col * 95 - (130 if col < 0 else -40) + (0 if col < 0 else 0)
-            fx = cx - 185 if col < 0 else cx + 45
-            fy = 140 + row * 240
-            rect(svg, fx, fy, 140, 190, C["soil"], r=24, line=5)
-            for k in range(4):
-                rect(svg, fx + 14, fy + 18 + k * 42, 112, 16, C["soil_dark"], r=8)
-            rect(svg, fx + 14, fy + 12, 112, 6, shade(C["soil"], 1.25), r=3)
+    # The plots and their soil are map objects of their own; the ground is a meadow with the lane.
     # Fences between the fields and the meadows.
     vfence(svg, cx - 215, 100, h - 100)
     vfence(svg, cx + 215, 100, h - 100)
@@ -219,19 +210,13 @@ def fish():
     rng = random.Random(4)
     svg, w, h = ground("fish", 14, shade(C["sand"], 0.92), shade(C["sand"], 1.1))
     cx = w / 2
-    # Three ponds up the middle, each with a sandy rim, and a wooden jetty.
-    for i, py in enumerate((260, 700, 1140)):
-        ellipse(svg, cx, py, 260, 170, shade(C["sand"], 0.85), line=6)
-        ellipse(svg, cx, py, 230, 145, C["water_deep"], line=5)
-        ellipse(svg, cx - 10, py - 10, 205, 122, C["water"])
-        ellipse(svg, cx - 90, py - 60, 60, 16, "#ffffff", extra='opacity="0.5"')
-        for k in range(3):
-            ex = cx - 80 + k * 80 + (i * 17) % 30
-            path(svg, f"M{ex - 18:g} {py + 30:g} Q{ex:g} {py + 18:g} {ex + 18:g} {py + 30:g}", line=4,
-                 colour="#ffffff", extra='opacity="0.7"')
-        rect(svg, cx + 150, py - 20, 170, 40, C["wood"], r=10, line=5)
-        for k in range(4):
-            rect(svg, cx + 165 + k * 40, py - 18, 6, 36, shade(C["wood"], 0.8))
+    # The ponds, the lake and its jetties are map objects of their own; a strip of lake water
+    # runs across the top part, where the fishing spots stand.
+    rect(svg, 0, 0, w, 330, C["water_deep"])
+    rect(svg, 0, 0, w, 300, C["water"])
+    for k in range(6):
+        ex = 80 + k * 160
+        path(svg, f"M{ex:g} 150 Q{ex + 20:g} 135 {ex + 40:g} 150", line=5, colour="#ffffff", extra='opacity="0.7"')
     # Reeds and palms around.
     scatter(svg, rng, 30, (10, 30, w - 10, h - 10),
             lambda x, y: tuft(svg, x, y, 16, C["grass_dark"]), [(cx - 280, 60, cx + 330, h - 60)])

@@ -1342,6 +1342,149 @@ def fixed_pictures():
 
 
 # ---------------------------------------------------------------------------------------------
+# The resource lands: plots, ponds, fishing jetties, covers, bridges, signs and the harbour
+
+
+def land_pictures():
+    """The map objects of the farm, fish and trade maps, drawn at 128 px a world unit."""
+    out = {}
+    # A locked plot: a meadow patch with a little wooden sign.
+    p = Pic(192, 192)
+    s = p.stroke(6)
+    p.add(rect(12, 28, 168, 152, p.fill(GRASS), s, 36))
+    for x, y in ((44, 70), (120, 60), (70, 140), (150, 150), (40, 160)):
+        p.add(path("M%g %g q4 -14 8 0 q4 -12 8 0" % (x, y), "none", pen(GRASS_DARK, 5)))
+    p.add(rect(88, 78, 16, 70, WOOD, s, 4), rect(58, 60, 76, 40, light(WOOD, 0.2), s, 10), shine(80, 70, 14, 5))
+    out["lands/plot_locked"] = p
+    # Tilled soil with furrows: the idle and growing plot.
+    p = Pic(192, 192)
+    s = p.stroke(6)
+    p.add(rect(12, 24, 168, 156, p.fill(SOIL), s, 30))
+    for k in range(4):
+        p.add(rect(30, 44 + k * 34, 132, 14, SOIL_DARK, "", 7))
+    p.add(rect(30, 36, 132, 6, light(SOIL, 0.3), "", 3), shine(50, 46, 18, 6))
+    out["lands/plot_soil"] = p
+    # A plot being prepared: soil with stakes and a rope.
+    p = Pic(192, 192)
+    s = p.stroke(6)
+    p.add(rect(12, 24, 168, 156, p.fill(light(SOIL, 0.25)), s, 30))
+    for x, y in ((30, 40), (162, 40), (30, 164), (162, 164)):
+        p.add(rect(x - 6, y - 26, 12, 36, WOOD, s, 3))
+    p.add(path("M30 30 L162 30 L162 154 L30 154 Z", "none", pen(YELLOW, 5)))
+    p.add(path("M70 120 l24 -40 l24 40 z", ORANGE, s), rect(66, 118, 56, 10, WHITE, s, 4))
+    out["lands/plot_building"] = p
+    # The pond: a sandy rim with water, empty and being dug.
+    for name, water in (("pond", WATER), ("pond_building", light(SAND, 0.1))):
+        p = Pic(192, 192)
+        s = p.stroke(6)
+        p.add(ellipse(96, 100, 86, 78, p.fill(shade(SAND, 0.92)), s), ellipse(96, 102, 68, 60, water, s))
+        if water == WATER:
+            p.add(ellipse(74, 80, 24, 8, WHITE, 'opacity="0.5"'),
+                  path("M90 126 q10 -8 20 0 M60 110 q8 -6 16 0", "none", pen(WHITE, 4)))
+        else:
+            p.add(path("M70 118 l26 -44 l26 44 z", ORANGE, s), rect(66, 116, 60, 10, WHITE, s, 4))
+        out["lands/" + name] = p
+    p = Pic(192, 192)
+    s = p.stroke(6)
+    p.add(ellipse(96, 100, 86, 78, p.fill(GRASS), s))
+    p.add(rect(88, 70, 16, 70, WOOD, s, 4), rect(58, 52, 76, 40, light(WOOD, 0.2), s, 10), shine(80, 62, 14, 5))
+    out["lands/pond_locked"] = p
+    # The water surface over a grown batch.
+    p = Pic(192, 192)
+    p.add(ellipse(96, 102, 68, 60, p.fill(WATER_DEEP)), ellipse(80, 84, 28, 9, WHITE, 'opacity="0.45"'))
+    out["lands/pond_sea"] = p
+    # A fishing jetty over the lake, and the lake itself.
+    p = Pic(192, 192)
+    s = p.stroke(6)
+    p.add(rect(60, 20, 72, 160, p.fill(WOOD), s, 10))
+    for k in range(6):
+        p.add(line(64, 40 + k * 24, 128, 40 + k * 24, shade(WOOD, 0.75), 4))
+    p.add(rect(52, 150, 16, 36, shade(WOOD), s, 4), rect(124, 150, 16, 36, shade(WOOD), s, 4))
+    out["lands/jetty"] = p
+    p = Pic(512, 256)
+    s = p.stroke(8)
+    p.add(rect(8, 8, 496, 240, p.fill(WATER), s, 60), ellipse(140, 70, 70, 16, WHITE, 'opacity="0.45"'))
+    for x, y in ((300, 120), (400, 180), (160, 190)):
+        p.add(path("M%g %g q14 -10 28 0" % (x, y), "none", pen(WHITE, 6)))
+    out["lands/lake"] = p
+    # The cover over a part not yet opened: a dense hedge of bushes.
+    p = Pic(512, 256)
+    s = p.stroke(8)
+    p.add(rect(8, 40, 496, 208, p.fill(GRASS_DARK), s, 40))
+    for i, x in enumerate(range(40, 500, 70)):
+        p.add(circle(x, 60 + (i % 2) * 14, 46, GRASS if i % 2 else light(GRASS_DARK, 0.15), s))
+    for x, y in ((110, 170), (260, 150), (400, 190), (330, 210), (180, 215)):
+        p.add(circle(x, y, 8, RED, p.stroke(3)))
+    out["lands/cover"] = p
+    # The fish map's bridge: broken, and finished.
+    for name, broken in (("bridge_broken", True), ("bridge", False)):
+        p = Pic(256, 128)
+        s = p.stroke(6)
+        planks = range(20, 236, 24)
+        p.add(rect(10, 34, 236, 12, p.fill(shade(WOOD)), s, 5), rect(10, 86, 236, 12, shade(WOOD), s, 5))
+        for i, x in enumerate(planks):
+            if broken and 4 <= i <= 5:
+                continue
+            p.add(rect(x, 40, 20, 52, light(WOOD, 0.15), s, 4))
+        out["lands/" + name] = p
+    # Marks over a plot: water wanted, ripe, the hammer of a possible expansion, work in hand.
+    p = Pic(96, 96)
+    s = p.stroke()
+    p.add(path("M48 10 C70 40 78 52 78 62 A30 30 0 0 1 18 62 C18 52 26 40 48 10 Z", p.fill(WATER), s), shine(38, 56, 8, 10))
+    out["lands/sign_water"] = p
+    p = Pic(96, 96)
+    s = p.stroke()
+    p.add(circle(48, 48, 40, p.fill(YELLOW), s), star(48, 50, 26, GOLD, s), shine(32, 30, 10, 6))
+    out["lands/sign_ripe"] = p
+    p = Pic(96, 96)
+    s = p.stroke()
+    p.add(rect(42, 30, 12, 58, p.fill(WOOD), s, 4), rect(16, 12, 64, 26, STONE, s, 8), shine(30, 18, 10, 4))
+    out["lands/hammer"] = p
+    p = Pic(96, 96)
+    s = p.stroke()
+    p.add(circle(48, 48, 40, p.fill(CREAM), s))
+    for k, x in enumerate((30, 48, 66)):
+        p.add(circle(x, 50, 7, [ORANGE, YELLOW, GREEN][k], p.stroke(2)))
+    out["lands/in_action"] = p
+    # The collect bubble, the sparkle of a finished plot, the worker signs.
+    p = Pic(128, 128)
+    s = p.stroke()
+    p.add(circle(64, 58, 50, p.fill(WHITE), s), path("M50 104 L64 124 L78 104 Z", WHITE, s), shine(44, 36, 14, 8))
+    out["lands/bubble"] = p
+    p = Pic(128, 128)
+    s = p.stroke(3)
+    for x, y, r in ((64, 60, 30), (30, 30, 14), (100, 36, 12), (36, 100, 10), (98, 96, 14)):
+        p.add(star(x, y, r, p.fill(GOLD) if r == 30 else YELLOW, s, 4, 0.35))
+    out["lands/sparkle"] = p
+    for name, plus in (("worker_sign_empty", True), ("worker_sign", False)):
+        p = Pic(128, 128)
+        s = p.stroke()
+        p.add(rect(56, 64, 16, 60, WOOD, s, 4), rect(12, 12, 104, 64, p.fill(light(WOOD, 0.3)), s, 14))
+        if plus:
+            p.add(circle(64, 44, 20, GREEN, s), line(64, 32, 64, 56, WHITE, 7), line(52, 44, 76, 44, WHITE, 7))
+        else:
+            p.add(placed(pig_head(Pic()), 64 - 64 * 0.42, 44 - 68 * 0.42, 0.42))
+        out["lands/" + name] = p
+    # The harbour in three looks: a jetty, a quay with a crane, a port with a warehouse.
+    for level in range(3):
+        p = Pic(384, 256)
+        s = p.stroke(8)
+        p.add(rect(8, 120, 368, 128, p.fill(light(WOOD, 0.1)), s, 20))
+        for k in range(8):
+            p.add(line(20 + k * 46, 130, 20 + k * 46, 240, shade(WOOD, 0.75), 4))
+        if level >= 1:
+            p.add(rect(40, 30, 20, 100, STONE, s, 4), rect(40, 24, 130, 18, STONE, s, 4),
+                  line(160, 42, 160, 90, DARK, 4), rect(146, 90, 28, 22, ORANGE, s, 4))
+        if level >= 2:
+            p.add(rect(220, 40, 140, 84, light(RED, 0.2), s, 8), path("M210 44 L290 8 L370 44 Z", RED, s),
+                  rect(270, 76, 40, 48, shade(WOOD), s, 4))
+        for x in range(2 + level):
+            p.add(rect(60 + x * 52, 150, 40, 34, ORANGE if x % 2 else YELLOW, s, 6))
+        out["lands/harbour_%d" % level] = p
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
 # The families, one picture per table row
 
 
@@ -1795,7 +1938,7 @@ def shop_pictures():
 def sets():
     """The named sets: pictures the panels and map objects use by path."""
     out = {"kit": kit(), "workshops": workshops(), "marks": marks(), "home": home_pieces(), "logos": logos(), "fixed": fixed_pictures(), "shops": shop_pictures(), "pig": {}, "visitors": {},
-           "animals": {}, "story": {}}
+           "animals": {}, "story": {}, "lands": land_pictures()}
     for r in rows("PigAnimationData"):
         for i, pic in enumerate(pig_frames(r["Animation"])):
             out["pig"]["role/pig/%s_%d" % (r["Animation"], i)] = pic

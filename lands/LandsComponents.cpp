@@ -1,0 +1,33 @@
+#include "lands/LandsComponents.h"
+
+#include "lands/Bridge_Fish.h"
+#include "lands/CoverFarm.h"
+#include "lands/CoverZoo.h"
+#include "lands/CropZoomAnim.h"
+#include "lands/FishLand.h"
+#include "lands/FishRoleSign.h"
+#include "lands/Fishing.h"
+#include "lands/FishingUI.h"
+#include "lands/Land.h"
+#include "lands/LandRolePanel.h"
+#include "lands/ShowLandDetailUI.h"
+#include "lands/WorkingPlaceBag.h"
+#include "lands/WorkingRoleBag.h"
+#include "lands/WorkingRoleBox.h"
+
+void RegisterLandsComponents() {
+    Land::RegisterComponent();
+    FishLand::RegisterComponent();
+    Fishing::RegisterComponent();
+    FishingUI::RegisterComponent();
+    CoverFarm::RegisterComponent();
+    Bridge_Fish::RegisterComponent();
+    CoverZoo::RegisterComponent();
+    FishRoleSign::RegisterComponent();
+    ShowLandDetailUI::RegisterComponent();
+    WorkingRoleBag::RegisterComponent();
+    WorkingPlaceBag::RegisterComponent();
+    WorkingRoleBox::RegisterComponent();
+    LandRolePanel::RegisterComponent();
+    CropZoomAnim::RegisterComponent();
+}
