@@ -4,6 +4,8 @@
 #include "lands/CoverFarm.h"
 #include "lands/CoverZoo.h"
 #include "lands/CropZoomAnim.h"
+#include "lands/Farm.h"
+#include "lands/Fish.h"
 #include "lands/FishLand.h"
 #include "lands/FishRoleSign.h"
 #include "lands/Fishing.h"
@@ -11,6 +13,7 @@
 #include "lands/Land.h"
 #include "lands/LandRolePanel.h"
 #include "lands/ShowLandDetailUI.h"
+#include "lands/Trade.h"
 #include "lands/WorkingPlaceBag.h"
 #include "lands/WorkingRoleBag.h"
 #include "lands/WorkingRoleBox.h"
@@ -30,4 +33,7 @@ void RegisterLandsComponents() {
     WorkingRoleBox::RegisterComponent();
     LandRolePanel::RegisterComponent();
     CropZoomAnim::RegisterComponent();
+    Farm::RegisterComponent();
+    Fish::RegisterComponent();
+    Trade::RegisterComponent();
 }

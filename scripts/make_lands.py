@@ -92,8 +92,9 @@ def button(name, size, pos, colour="green", label=None, icon=None, active=True, 
 
 
 def world_canvas(name, pos, children, size=(200, 200), active=True):
-    """A canvas over the map: 100 canvas units to a world unit."""
-    return obj(name, pos, [{"type": "Canvas", "renderMode": "WorldSpace"}, rect(size)], children, active,
+    """A canvas over the map: 100 canvas units to a world unit. Its rectangle places it (a
+    rectangle with no rectangle above it sits at its anchored position in its parent's space)."""
+    return obj(name, pos, [{"type": "Canvas", "renderMode": "WorldSpace"}, rect(size, pos)], children, active,
                scale=[0.01, 0.01, 1])
 
 
@@ -206,8 +207,8 @@ def worker_sign(name, place, kind, pos):
 
 def target_part(name, pig_normal, pig_special, visitor_normal, visitor_special):
     def points(prefix, items):
-        return [obj("%s%d" % (prefix, i) if isinstance(p, tuple) else p[0], p if isinstance(p, tuple) else p[1])
-                for i, p in enumerate(items)]
+        named = [p if isinstance(p[0], str) else ("%s%d" % (prefix, i), p) for i, p in enumerate(items)]
+        return [obj(name, at) for name, at in named]
     return obj(name, (0, 0), None, [
         obj("Pigs", (0, 0), None, [obj("Normal", (0, 0), None, points("Stroll", pig_normal)),
                                    obj("Special", (0, 0), None, points("Special", pig_special))]),
@@ -413,7 +414,8 @@ def fish_map(old):
 
 def trade_map(old):
     root = old["objects"][0]
-    keep = [c for c in root["children"] if c["name"] not in ("Home", "Harbour", "TargetParts")]
+    keep = [c for c in root["children"] if c["name"] not in ("Home", "Harbour", "TargetParts", "Walkable")]
+    walk = [c for c in root["children"] if c["name"] == "Walkable"]
     root["components"] = [c for c in root["components"] if c["type"] != "Trade"] + [
         {"type": "Trade", "home": ref("Home"), "targetParts": [ref("TargetParts/Part0")],
          "stages": [ref("Harbour/Stage%d" % i) for i in range(3)]}]
@@ -424,7 +426,7 @@ def trade_map(old):
         obj("TargetParts", None, None, [target_part("Part0", [(0, -2.4), (-0.9, -3.4), (0.9, -3.0)],
                                                     [("CatchBug0", (-1.2, -2.2)), ("Sleep0", (1.2, -3.8))],
                                                     [(0, -2.8)], [(1.0, -2.2)])]),
-    ]
+    ] + walk
     return old
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lands/Farm.h"
 #include "lands/Land.h"
 #include "lands/PlotParts.h"
 #include "state/DataModule.h"
@@ -303,6 +304,42 @@ TEST_F(FarmPlotTest, TreeAndNormalPlotsPickTheirGrowthPictures) {
     Tick(550);
     EXPECT_EQ(land.state, 6);
     EXPECT_EQ(land.cropPic[0]->sprite, "plants/37_5");
+}
+
+TEST_F(FarmPlotTest, OneKeyHarvestCollectsEveryRipePlotAndGrantsOneMergedList) {
+    PigAt(121, RoleState::planting);
+    Unlocked(2, SlotType::planting);
+    Land& first = UnlockedLand(1);
+    Land& second = MakeLand(2);
+    Land& growing = UnlockedLand(3);
+    for (int id : {1, 2})
+        Timers().AddTimer(id, 11, engine::Clock::Now(), 60, 1, true);
+    Timers().AddTimer(3, 11, engine::Clock::Now(), 600, 1, true);
+    for (Land* land : {&first, &second, &growing})
+        land->Init();
+    Tick(60);
+    for (int id : {1, 2})
+        Send(NoticeEnum::LISTENHARVEST, {engine::Box(id)});
+    engine::GameObject* root = engine::GameObject::Create("Farm").Get();
+    root->SetActive(false);
+    Farm& farm = root->AddComponent<Farm>();
+    farm.lands = {engine::Ref<Land>(&first), engine::Ref<Land>(&second), engine::Ref<Land>(&growing)};
+    root->SetActive(true);
+    const int each = first.GetAllReward()[0].count;
+    ClearHeard();
+    Send(NoticeEnum::ONEKEYHARVEST_FARM);
+    EXPECT_EQ(Items().GetItemsCount(31), 2 * each);
+    std::vector<Heard> windows;
+    for (const auto& h : HeardOf(NoticeEnum::FRAME_ADD))
+        if (engine::Arg<FrameData::FrameEnum>(h.args, 0) == FrameData::FrameEnum::UI_RewardBag)
+            windows.push_back(h);
+    ASSERT_EQ(windows.size(), 1u) << "one reward window for the whole harvest";
+    const auto& list = engine::Arg<std::vector<RewardSeri>>(windows[0].args, 1);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0], RewardSeri(31, 2 * each));
+    EXPECT_FALSE(Timers().HaveKey(1));
+    EXPECT_FALSE(Timers().HaveKey(2));
+    EXPECT_TRUE(Timers().HaveKey(3)) << "a growing plot is left alone";
 }
 
 }  // namespace

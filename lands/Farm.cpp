@@ -1,0 +1,75 @@
+#include "lands/Farm.h"
+
+#include "engine/ComponentRegistry.h"
+#include "lands/MapPigs.h"
+#include "lands/PlotParts.h"
+#include "state/MyTool.h"
+#include "state/SlotModule.h"
+#include "state/TimerModule.h"
+
+Farm::Farm() {
+    SceneDispatch::Rules rules;
+    rules.refusedTwice = {RequestRoleType::recorded, RequestRoleType::watering};
+    rules.strollsInTutorial = false;
+    rules.debugFormat = "待执行任务:农场土地ID:{0},任务类别:{1},猪猪是否空闲:{2}";
+    rules.cancelTask = NoticeEnum::CANCELFARMTASK;
+    rules.oneKeyHarvest = NoticeEnum::ONEKEYHARVEST_FARM;
+    dispatch_ = std::make_unique<SceneDispatch>(rules);
+    dispatch_->freeRoles = [this] { return FindAllFreeRoles(); };
+    dispatch_->getRole = [this](int landID) { return GetRole(landID); };
+    dispatch_->landTarget = [this](int landID) { return GetLandTarget(landID); };
+    dispatch_->home = [this] { return MapPigs::PositionOf(home); };
+    dispatch_->makePig = [](engine::Vec3 at) { return MapPigs::MakePig(at); };
+    dispatch_->targetParts = &targetParts;
+    dispatch_->oneKeyHarvest = [this] { OneKeyHarvest(); };
+}
+
+std::vector<int> Farm::FindAllFreeRoles() const {
+    std::vector<int> pool;
+    MapPigs::AddFreeFirstPigs(SlotType::farmRole, pool);
+    MapPigs::AddFreeFirstPigs(SlotType::fertilizerMonsterFence, pool, true);
+    return pool;
+}
+
+int Farm::GetSlotID(int landID) const {
+    return PlotParts::WorkPlaceOf(landID);
+}
+
+int Farm::GetRole(int landID) const {
+    return PlotParts::FirstPig(GetSlotID(landID));
+}
+
+engine::Vec3 Farm::GetLandTarget(int landID) const {
+    for (const auto& land : lands)
+        if (land && land->landID == landID) return MapPigs::PositionOf(land->target);
+    return MapPigs::PositionOf(home);
+}
+
+std::vector<RewardSeri> Farm::GetAddReward(std::vector<RewardSeri> list, const RewardSeri& reward) {
+    return MapPigs::AddReward(std::move(list), reward);
+}
+
+void Farm::OneKeyHarvest() {
+    std::vector<RewardSeri> total;
+    for (const auto& land : lands) {
+        if (!land || !land->HarvestShown() || !KoroGame::SlotModule::Instance().HaveKey(land->landID))
+            continue;
+        for (const RewardSeri& reward : land->GetAllReward())
+            total = GetAddReward(std::move(total), reward);
+        land->Harvest(true);
+    }
+    if (!total.empty()) MyTool::AddListItem(total);
+}
+
+void Farm::Update() {
+    if (MapPigs::DebugKeyDown())
+        dispatch_->LogTasks([](int landID) { return KoroGame::TimerModule::Instance().GetNextTime(landID); });
+}
+
+void Farm::RegisterComponent() {
+    using engine::Field;
+    using C = Farm;
+    engine::ComponentRegistry::Register<C>(
+        "Farm",
+        {Field<C>("home", &C::home), Field<C>("targetParts", &C::targetParts), Field<C>("lands", &C::lands)});
+}

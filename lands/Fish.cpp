@@ -1,0 +1,77 @@
+#include "lands/Fish.h"
+
+#include "engine/ComponentRegistry.h"
+#include "lands/MapPigs.h"
+#include "lands/PlotParts.h"
+#include "state/MyTool.h"
+#include "state/SlotModule.h"
+#include "state/TimerModule.h"
+
+Fish::Fish() {
+    SceneDispatch::Rules rules;
+    rules.refusedTwice = {RequestRoleType::recorded, RequestRoleType::feedFish};
+    rules.specialWord = "swim";
+    rules.special = RequestRoleType::swim;
+    rules.debugFormat = "待执行任务:渔场土地ID:{0},任务类别:{1},猪猪是否空闲:{2}";
+    rules.unlockPart = NoticeEnum::UPDATEUNLOCKPART_FISH;
+    rules.addTask = NoticeEnum::ADDFISHTASK;
+    rules.cancelTask = NoticeEnum::CANCELFISHTASK;
+    rules.oneKeyHarvest = NoticeEnum::ONEKEYHARVEST_FISH;
+    dispatch_ = std::make_unique<SceneDispatch>(rules);
+    dispatch_->freeRoles = [this] { return FindAllFreeRoles(); };
+    dispatch_->getRole = [this](int landID) { return GetRole(landID); };
+    dispatch_->landTarget = [this](int landID) { return GetLandTarget(landID); };
+    dispatch_->home = [this] { return MapPigs::PositionOf(home); };
+    dispatch_->makePig = [](engine::Vec3 at) { return MapPigs::MakePig(at); };
+    dispatch_->targetParts = &targetParts;
+    dispatch_->oneKeyHarvest = [this] { OneKeyHarvest(); };
+}
+
+std::vector<int> Fish::FindAllFreeRoles() const {
+    std::vector<int> pool;
+    MapPigs::AddFreeFirstPigs(SlotType::fishRole, pool);
+    return pool;
+}
+
+int Fish::GetSlotID(int landID) const {
+    return PlotParts::WorkPlaceOf(landID);
+}
+
+int Fish::GetRole(int landID) const {
+    return PlotParts::FirstPig(GetSlotID(landID));
+}
+
+engine::Vec3 Fish::GetLandTarget(int landID) const {
+    const int i = landID - FishLand::kFirstPond;
+    if (i >= 0 && i < static_cast<int>(lands.size())) return MapPigs::PositionOf(lands[i]);
+    return MapPigs::PositionOf(home);
+}
+
+std::vector<RewardSeri> Fish::GetAddReward(std::vector<RewardSeri> list, const RewardSeri& reward) {
+    return MapPigs::AddReward(std::move(list), reward);
+}
+
+void Fish::OneKeyHarvest() {
+    std::vector<RewardSeri> total;
+    for (const auto& pond : fishLands) {
+        if (!pond || !pond->HarvestShown() || !KoroGame::SlotModule::Instance().HaveKey(pond->landID))
+            continue;
+        for (const RewardSeri& reward : pond->GetAllReward())
+            total = GetAddReward(std::move(total), reward);
+        pond->Harvest(true);
+    }
+    if (!total.empty()) MyTool::AddListItem(total);
+}
+
+void Fish::Update() {
+    if (MapPigs::DebugKeyDown())
+        dispatch_->LogTasks([](int landID) { return KoroGame::TimerModule::Instance().GetNextTime(landID); });
+}
+
+void Fish::RegisterComponent() {
+    using engine::Field;
+    using C = Fish;
+    engine::ComponentRegistry::Register<C>(
+        "Fish", {Field<C>("home", &C::home), Field<C>("lands", &C::lands),
+                 Field<C>("targetParts", &C::targetParts), Field<C>("fishLands", &C::fishLands)});
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/OrderedDict.h"
+#include "engine/sdl/SdlPresenter.h"
+#include "framework/DataTools.h"
+#include "lands/FishLand.h"
+#include "lands/FishRoleSign.h"
+#include "lands/Fishing.h"
+#include "lands/Land.h"
+#include "state/ItemsModule.h"
+#include "state/MyTool.h"
+#include "state/RoleModule.h"
+#include "state/SlotModule.h"
+#include "state/TimerModule.h"
+#include "tests/startroad/StartRoadFixture.h"
+#include "world/GameScenesManager.h"
+
+namespace startroad {
+namespace {
+
+using Scene = GameScenesManager::Scene;
+using KoroGame::ItemsModule;
+using KoroGame::SlotModule;
+using KoroGame::TimerModule;
+
+// The real game on the shipped content, a player past the guide whose home is
+// at level 5, with coins, seeds and two pigs; the farm and fish maps reached
+// through the tab bar.
+class LandsPlayTest : public StartRoadTest {
+  protected:
+    void StartPlaying(const std::string& id = "u1") {
+        SeedFinishedGuide(id);
+        const int statue = MyTool::GetbuildingID(BuildingData::BuildingEnum::statuary);
+        engine::OrderedDict<int, SlotSeri> slots;
+        slots.Add(statue, SlotSeri(statue, 5, SlotType::building));
+        KoroFramework::DataTools::SaveStruct("SLOTDIC" + id, slots);
+        LoadHome();
+        Login(id);
+        ASSERT_TRUE(RunUntilTicking());
+        StepSeconds(1.5);
+        ASSERT_TRUE(IsOpen(FrameEnum::BaseTab));
+    }
+    static std::string TabPath(int index) {
+        return "Canvas/Frames/layer01/BaseTab/All/Buttons/SceneButton" + std::to_string(index);
+    }
+    template <typename T>
+    static T* Find(std::function<bool(const T&)> match) {
+        for (const auto& root : engine::Engine::Current().Roots())
+            for (T* c : root->GetComponentsInChildren<T>(true))
+                if (match(*c)) return c;
+        return nullptr;
+    }
+    static Land* Plot(int id) {
+        return Find<Land>([id](const Land& l) { return l.landID == id; });
+    }
+    static std::string PathOf(const engine::Ref<engine::Button>& b) { return b->gameObject().Path(); }
+    ::testing::AssertionResult Confirm() {
+        return PressButton("Canvas/Frames/layer06/UI_WindowCommon/Panel/ConfirmButton");
+    }
+};
+
+TEST_F(LandsPlayTest, APlayerBuysPlantsAndHarvestsAFarmPlot) {
+    StartPlaying();
+    ItemsModule::Instance().AddItems(1, 1000);
+    ItemsModule::Instance().AddItems(11, 2);
+    KoroGame::RoleModule::Instance().AddRole(4001);
+    ASSERT_TRUE(PressButton(TabPath(4)));
+    StepFrames(40);
+    ASSERT_EQ(GameScenesManager::instance->sceneNow, Scene::planting);
+    Land* land = Plot(1);
+    ASSERT_NE(land, nullptr);
+
+    ASSERT_TRUE(PressButton(PathOf(land->buildButton)));
+    ASSERT_TRUE(Confirm());
+    StepSeconds(6.5);
+    ASSERT_TRUE(SlotModule::Instance().HaveKey(1)) << ErrorText();
+
+    FishRoleSign* sign = Find<FishRoleSign>([](const FishRoleSign& s) { return s.slotID == 121; });
+    ASSERT_NE(sign, nullptr);
+    ASSERT_TRUE(PressButton(sign->roleButton->Path()));
+    StepFrames(20);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_ShowWorkingRole));
+    ASSERT_TRUE(
+        PressButton("Canvas/Frames/layer03/UI_ShowWorkingRole/Panel/Card/"
+                    "EmptyLook/AddButton"));
+    StepFrames(20);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_ShowRoles));
+    ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_ShowRoles/Panel/Rows/RoleBox0/ChooseButton"));
+    StepFrames(20);
+    ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_ShowWorkingRole/Panel/CloseButton"));
+    StepFrames(20);
+    ASSERT_TRUE(KoroGame::RoleModule::Instance().HaveWorkingRole(121));
+
+    ASSERT_TRUE(PressButton(PathOf(land->plantingButton)));
+    StepFrames(20);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_Bag));
+    // The bag's choice: no fertilizer, then the wheat seed.
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::APPLYFERTILIZER,
+                                         engine::Args{engine::Box(1), engine::Box(0)});
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::PLANTING, engine::Args{engine::Box(1), engine::Box(11)});
+    KoroGame::KoroFrame::HideFrame(FrameEnum::UI_Bag);
+    ASSERT_TRUE(TimerModule::Instance().HaveKey(1));
+    EXPECT_EQ(ItemsModule::Instance().GetItemsCount(11), 1);
+
+    const int seconds = TimerModule::Instance().GetTimerData(1)->timeNeed;
+    for (int s = 0; s < seconds + 120 && !land->HarvestShown(); ++s)
+        StepSeconds(1);
+    ASSERT_TRUE(land->HarvestShown()) << "the pig came, the crop ripened and was reaped" << ErrorText();
+    const int crops = ItemsModule::Instance().GetItemsCount(31);
+    ASSERT_TRUE(PressButton(PathOf(land->harvestButton)));
+    EXPECT_GT(ItemsModule::Instance().GetItemsCount(31), crops);
+    EXPECT_FALSE(TimerModule::Instance().HaveKey(1));
+}
+
+// Offscreen screenshots of the farm with plots at several stages and of the
+// fish map; with SNOUT_SCREENSHOT_DIR set they are kept there.
+TEST_F(LandsPlayTest, TheFarmAndFishMapsAreDrawnWithTheirPlots) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::SdlPresenter::Options options;
+    options.offscreen = true;
+    options.fixed_step = 1.0 / 60;
+    options.sound = false;
+    auto window = std::make_unique<engine::SdlPresenter>(engine(), options);
+    StartPlaying();
+    SlotModule& slots = SlotModule::Instance();
+    TimerModule& timers = TimerModule::Instance();
+    const auto now = engine::Clock::Now();
+    // Farm: plot 1 ripe, 2 at three quarters, 3 just sown, 4 idle, 5 being built.
+    for (int id : {1, 2, 3, 4})
+        slots.AddSlot(id, SlotSeri(id, 1, SlotType::planting));
+    timers.AddTimer(1, 12, now.AddSeconds(-200), 120, 1, true);
+    timers.AddTimer(2, 13, now.AddSeconds(-225), 300, 1, true);
+    timers.AddTimer(3, 17, now.AddSeconds(-20), 240, 3, true);
+    timers.AddTimer(5, 0, now, 5, 1, false);
+    // Fish: ponds 21 and 22 growing, 23 idle; spot 33 fishing.
+    for (int id : {21, 22, 23})
+        slots.AddSlot(id, SlotSeri(id, 1, SlotType::fishFarming));
+    timers.AddTimer(21, 52, now.AddSeconds(-200), 240, 1, false);
+    timers.AddTimer(22, 57, now.AddSeconds(-60), 240, 1, false);
+    slots.AddSlot(33, SlotSeri(33, 1, SlotType::fishing));
+    KoroGame::RoleModule::Instance().AddRole(4001);
+    KoroGame::RoleModule::Instance().SetWorkingPlace(4001, 33, RoleState::fishing);
+    timers.AddTimer(33, 0, now.AddSeconds(-130), 60, 99999, true);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::REINITGAME);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::UPDATEBUILDING);
+    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
+    auto shoot = [&](const std::string& name) {
+        for (int i = 0; i < 60; ++i)
+            window->Frame();
+        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
+        ASSERT_TRUE(window->SaveScreenshot(file));
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+    };
+    ASSERT_TRUE(PressButton(TabPath(4)));
+    shoot("lands-farm");
+    ASSERT_TRUE(PressButton(TabPath(2)));
+    shoot("lands-fish");
+}
+
+}  // namespace
+}  // namespace startroad
