@@ -50,15 +50,7 @@ std::vector<RewardSeri> Farm::GetAddReward(std::vector<RewardSeri> list, const R
 }
 
 void Farm::OneKeyHarvest() {
-    std::vector<RewardSeri> total;
-    for (const auto& land : lands) {
-        if (!land || !land->HarvestShown() || !KoroGame::SlotModule::Instance().HaveKey(land->landID))
-            continue;
-        for (const RewardSeri& reward : land->GetAllReward())
-            total = GetAddReward(std::move(total), reward);
-        land->Harvest(true);
-    }
-    if (!total.empty()) MyTool::AddListItem(total);
+    MapPigs::OneKeyHarvest(lands);
 }
 
 void Farm::Update() {

@@ -52,15 +52,7 @@ std::vector<RewardSeri> Fish::GetAddReward(std::vector<RewardSeri> list, const R
 }
 
 void Fish::OneKeyHarvest() {
-    std::vector<RewardSeri> total;
-    for (const auto& pond : fishLands) {
-        if (!pond || !pond->HarvestShown() || !KoroGame::SlotModule::Instance().HaveKey(pond->landID))
-            continue;
-        for (const RewardSeri& reward : pond->GetAllReward())
-            total = GetAddReward(std::move(total), reward);
-        pond->Harvest(true);
-    }
-    if (!total.empty()) MyTool::AddListItem(total);
+    MapPigs::OneKeyHarvest(fishLands);
 }
 
 void Fish::Update() {

@@ -335,7 +335,7 @@ void FishLand::FishFarming(NoticeEnum, engine::Args& args) {
     const int fryID = engine::Arg<int>(args, 1);
     TimerModule& timers = TimerModule::Instance();
     const std::string where = "鱼塘" + std::to_string(landID) + "养殖";
-    if (!PlotParts::CanStart(landID, fryID, "fry", fodderID, where)) return;
+    if (!PlotParts::CanStart(landID, fryID, "fry", fodderID, PlotParts::kFreeFodderID, where)) return;
     auto fry = ItemsData::GetData(fryID);
     const int pig = GetRole();
     if (pig == 0) {

@@ -414,7 +414,8 @@ void Land::Planting(NoticeEnum, engine::Args& args) {
     TimerModule& timers = TimerModule::Instance();
     // Nothing is taken unless the crop can start: an unlocked plot with no crop, a seed that is a
     // seed and in stock, a fertilizer in stock when one was chosen, and a pig at the work place.
-    if (!PlotParts::CanStart(landID, seed, "seed", fertilizerID, "农田" + std::to_string(landID) + "种植"))
+    if (!PlotParts::CanStart(landID, seed, "seed", fertilizerID, PlotParts::kFreeFertilizerID,
+                             "农田" + std::to_string(landID) + "种植"))
         return;
     const int pig = GetRole();
     if (pig == 0) return;

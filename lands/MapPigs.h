@@ -4,7 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "state/MyTool.h"
 #include "state/RewardSeri.h"
+#include "state/SlotModule.h"
 #include "state/SlotType.h"
 
 class Pig;
@@ -22,6 +24,20 @@ engine::Vec3 PositionOf(const engine::Ref<engine::GameObject>& point);
 // Adds the reward into the list: to the entry of the same item, else as a new
 // entry.
 std::vector<RewardSeri> AddReward(std::vector<RewardSeri> list, const RewardSeri& reward);
+// The one-key harvest of a map: every plot whose collect button shows and whose slot exists gives
+// its rewards into one list and collects without granting; the list is granted and shown once.
+template <typename Plot>
+void OneKeyHarvest(const std::vector<engine::Ref<Plot>>& plots) {
+    std::vector<RewardSeri> total;
+    for (const auto& plot : plots) {
+        if (!plot || !plot->HarvestShown() || !KoroGame::SlotModule::Instance().HaveKey(plot->landID))
+            continue;
+        for (const RewardSeri& reward : plot->GetAllReward())
+            total = AddReward(std::move(total), reward);
+        plot->Harvest(true);
+    }
+    if (!total.empty()) MyTool::AddListItem(total);
+}
 // Whether the debug key C went down this frame with developer inputs on.
 bool DebugKeyDown();
 

@@ -119,7 +119,8 @@ void ShowDetail(int plotID) {
         KoroFramework::OpenWindow(FrameData::FrameEnum::UI_ShowLandDetail, plotID);
 }
 
-bool CanStart(int plotID, int itemID, const std::string& kind, int& extraID, const std::string& where) {
+bool CanStart(int plotID, int itemID, const std::string& kind, int& extraID, int freeID,
+              const std::string& where) {
     if (!KoroGame::SlotModule::Instance().HaveKey(plotID) ||
         KoroGame::TimerModule::Instance().HaveKey(plotID)) {
         engine::Log::Warning(where + "：未解锁或已在进行");
@@ -130,7 +131,7 @@ bool CanStart(int plotID, int itemID, const std::string& kind, int& extraID, con
         engine::Log::Warning(where + "：没有" + std::to_string(itemID));
         return false;
     }
-    if (extraID > 0 && MyTool::GetItemCount(extraID) < 1) {
+    if (extraID > 0 && extraID != freeID && MyTool::GetItemCount(extraID) < 1) {
         engine::Log::Warning(where + "：没有" + std::to_string(extraID));
         extraID = 0;
         return false;

@@ -103,10 +103,16 @@ bool BuildTick(int plotID, const engine::Ref<engine::Text>& text);
 void OfferWork(int pig, PPData::PPEnum job, BagType bag, int plotID);
 // The detail button: sound 3, and the detail window while the plot has a timer.
 void ShowDetail(int plotID);
+// The level-1 fertilizer and fodder that the bag offers even when none is held: applied without
+// one in stock they cost nothing.
+inline constexpr int kFreeFertilizerID = 19001;
+inline constexpr int kFreeFodderID = 19007;
+
 // Whether a batch of `itemID` (a row of `kind`) can start on the plot now, with `extraID` (a
-// fertilizer or fodder, 0 for none) in stock; a refusal is logged with `where` and charges
-// nothing. An extra that is not in stock is dropped (set to 0).
-bool CanStart(int plotID, int itemID, const std::string& kind, int& extraID, const std::string& where);
+// fertilizer or fodder, 0 for none) in stock or the free one `freeID`; a refusal is logged with
+// `where` and charges nothing. An extra that is neither is dropped (set to 0).
+bool CanStart(int plotID, int itemID, const std::string& kind, int& extraID, int freeID,
+              const std::string& where);
 // The purchase of a locked plot: the confirmation and payment, then a 5 s build timer and `done`
 // (also when `always` and the payment was refused). A plot bought already charges nothing.
 void BuyPlot(int plotID, bool sound, bool always, std::function<void()> done);

@@ -8,6 +8,10 @@ the controller on the root) and writes the windows UI_ShowLandDetail, UI_ShowWor
 UI_ShowWorkingPlaceRoles and UI_Fishing and the two effects the plots place. Standard library
 only; run it again after changing a layout and commit its output.
 
+Objects that a plot, a sign or an expansion shows and hides itself are inactive in the template:
+the template's own activation pass runs after the plot has chosen its look, and would show again
+an object that the plot hid.
+
 Layout (world units; a map is 9.875 wide, 14 tall, and is seen 3.4 units across, so every plot
 stands within x -1.7..1.7): two columns of plots at x = -0.85 and 0.85 beside a lane at x = 0;
 part 0 is the middle of the map, where the camera enters, expansion 1 the lower part,
@@ -74,8 +78,13 @@ def image(color=WHITE, sprite_path=None, raycast=True, aspect=False):
 
 
 def text(value, size, align="MiddleCenter", color=TEXT, localised=True):
-    return {"type": "TextEx" if localised else "Text", "text": value, "fontSize": size, "alignment": align,
-            "raycastTarget": False, "color": color}
+    """A label: a text key shown in the player's language, or (localised False) a text the code
+    fills in."""
+    c = {"type": "TextEx" if localised else "Text", "text": value, "fontSize": size, "alignment": align,
+         "raycastTarget": False, "color": color}
+    if localised:
+        c["m_Localization"] = True
+    return c
 
 
 def ui(name, size, pos=(0, 0), comps=(), children=(), active=True, anchor=(0.5, 0.5)):
@@ -83,6 +92,7 @@ def ui(name, size, pos=(0, 0), comps=(), children=(), active=True, anchor=(0.5, 
 
 
 def button(name, size, pos, colour="green", label=None, icon=None, active=True, label_size=40):
+    """A button with an optional icon and label."""
     children = []
     if icon:
         children.append(ui("Icon", (size[1] * 0.7, size[1] * 0.7), (0, 0), [image(WHITE, icon, False, True)]))
@@ -154,25 +164,25 @@ def farm_plot(pid, pos, tree):
     crops = [obj("Crop%d" % i, (cx, cy), [sprite("", (0.62, 0.62), 3)])
              for i, (cx, cy) in enumerate(((-0.33, 0.3), (0.33, 0.3), (-0.33, -0.3), (0.33, -0.3)))]
     lock = obj("Lock", (0, 0), [sprite("lands/plot_locked", (PLOT, PLOT), 1)], [
-        world_canvas("Canvas", (0, -0.45), [button("BuildButton", (130, 56), (0, 0), "yellow", None, "ui/icons/coin")],
-                     (140, 70))])
+        world_canvas("Canvas", (0, -0.45), [button("BuildButton", (130, 56), (0, 0), "yellow", None, "ui/icons/coin",
+                                                   active=False)], (140, 70))], active=False)
     building = obj("Building", (0, 0), [sprite("lands/plot_building", (PLOT, PLOT), 1)], [
         world_canvas("Canvas", (0, -0.5), [ui("BuildTime", (160, 44), (0, 0), [text("", 28, localised=False)])],
                      (160, 50))], active=False)
     idle = obj("Idle", (0, 0), [sprite("lands/plot_soil", (PLOT, PLOT), 1)], [
-        world_canvas("Canvas", (0, 0), [button("PlantingButton", (70, 70), (0, 0), "green", None, "icons/items/11")],
+        world_canvas("Canvas", (0, 0), [button("PlantingButton", (70, 70), (0, 0), "green", None, "icons/items/11", active=False)],
                      (80, 80))], active=False)
     run = obj("Run", (0, 0), [sprite("lands/plot_soil", (PLOT, PLOT), 1)], [
         obj("Crops", (0, 0), None, crops),
         obj("Slider", (0, -0.68), [sprite("ui/kit/slider_track", (1.0, 0.1), 6),
                                    {"type": "SpriteSlider", "yellow": ref("./Fill")}],
-            [obj("Fill", (0, 0), [sprite("ui/kit/slider_fill", (1.0, 0.1), 7)])]),
+            [obj("Fill", (0, 0), [sprite("ui/kit/slider_fill", (1.0, 0.1), 7)])], active=False),
         world_canvas("Canvas", (0, 0), [
             ui("DetailButton", (140, 120), (0, 0), [image(CLEAR), {"type": "Button"}]),
             ui("HarvestBox", (70, 70), (45, 45), [], [
                 ui("HarvestButton", (70, 70), (0, 0), [image(WHITE, "lands/bubble"), {"type": "Button"},
                                                      {"type": "CropZoomAnim"}],
-                   [ui("Pic", (46, 46), (0, 4), [image(WHITE, None, False, True)])])]),
+                   [ui("Pic", (46, 46), (0, 4), [image(WHITE, None, False, True)])], active=False)]),
         ], (150, 150)),
     ], active=False)
     marks = [
@@ -221,10 +231,11 @@ def expansion_look(k, centre, height, price_pos, sprite_path="lands/cover"):
     """Cover k over a closed part, its build offer, hammer and construction look."""
     cx, cy = centre
     return [
-        obj("Cover%d" % k, centre, [sprite(sprite_path, (3.5, height), 20)]),
-        obj("Hammer%d" % k, (price_pos[0] - 0.55, price_pos[1] + 0.15), [sprite("lands/hammer", (0.4, 0.4), 22)]),
+        obj("Cover%d" % k, centre, [sprite(sprite_path, (3.5, height), 20)], active=False),
+        obj("Hammer%d" % k, (price_pos[0] - 0.55, price_pos[1] + 0.15), [sprite("lands/hammer", (0.4, 0.4), 22)],
+            active=False),
         world_canvas("Offer%d" % k, price_pos, [button("BuildButton", (150, 60), (0, 0), "yellow", None, "ui/icons/coin")],
-                     (160, 70)),
+                     (160, 70), active=False),
         world_canvas("Build%d" % k, price_pos, [
             ui("Time", (200, 44), (0, 26), [image([1, 1, 1, 0.8], None, False),
                                             text("", 28, localised=False)]),
@@ -233,7 +244,9 @@ def expansion_look(k, centre, height, price_pos, sprite_path="lands/cover"):
     ]
 
 
-def walkable(parts):
+def walkable(parts, obstacles=()):
+    """The walkable ground: part 0 always open, the others (named NavParts) opened by their
+    expansions; `obstacles` are (name, centre, size) rectangles pigs walk around."""
     comps = [{"type": "NavPart", "part": name, "open": False} for name, _, _ in parts if name]
     children = []
     for i, (name, cy, h) in enumerate(parts):
@@ -241,6 +254,8 @@ def walkable(parts):
         if name:
             area["part"] = name
         children.append(obj("Base" if not name else "Part%d" % i, (0, cy), [area]))
+    for name, centre, size in obstacles:
+        children.append(obj(name, centre, [{"type": "NavObstacle", "size": list(size)}]))
     return obj("Walkable", None, comps, children)
 
 
@@ -292,26 +307,26 @@ def pond(pid, pos):
     x, y = pos
     side = 1 if x < 0 else -1
     lock = obj("Lock", (0, 0), [sprite("lands/pond_locked", (PLOT, PLOT), 1)], [
-        world_canvas("Canvas", (0, -0.45), [button("BuildButton", (130, 56), (0, 0), "yellow", None, "ui/icons/coin")],
-                     (140, 70))])
+        world_canvas("Canvas", (0, -0.45), [button("BuildButton", (130, 56), (0, 0), "yellow", None, "ui/icons/coin",
+                                                   active=False)], (140, 70))], active=False)
     building = obj("Building", (0, 0), [sprite("lands/pond_building", (PLOT, PLOT), 1)], [
         world_canvas("Canvas", (0, -0.5), [ui("BuildTime", (160, 44), (0, 0), [text("", 28, localised=False)])],
                      (160, 50))], active=False)
     idle = obj("Idle", (0, 0), [sprite("lands/pond", (PLOT, PLOT), 1)], [
-        world_canvas("Canvas", (0, 0), [button("FishFarmingButton", (70, 70), (0, 0), "blue", None, "icons/items/51")],
+        world_canvas("Canvas", (0, 0), [button("FishFarmingButton", (70, 70), (0, 0), "blue", None, "icons/items/51", active=False)],
                      (80, 80))], active=False)
     run = obj("Run", (0, 0), [sprite("lands/pond", (PLOT, PLOT), 1)], [
         obj("Sea", (0, 0), [sprite("lands/pond_sea", (PLOT, PLOT), 4)], active=False),
-        obj("Fish", (0, 0.05), [sprite("", (0.8, 0.8), 3)]),
+        obj("Fish", (0, 0.05), [sprite("", (0.8, 0.8), 3)], active=False),
         obj("Slider", (0, -0.68), [sprite("ui/kit/slider_track", (1.0, 0.1), 6),
                                    {"type": "SpriteSlider", "yellow": ref("./Fill")}],
-            [obj("Fill", (0, 0), [sprite("ui/kit/slider_fill", (1.0, 0.1), 7)])]),
+            [obj("Fill", (0, 0), [sprite("ui/kit/slider_fill", (1.0, 0.1), 7)])], active=False),
         world_canvas("Canvas", (0, 0), [
             ui("DetailButton", (140, 120), (0, 0), [image(CLEAR), {"type": "Button"}]),
             ui("HarvestBox", (70, 70), (45 * side, 45), [], [
                 ui("HarvestButton", (70, 70), (0, 0), [image(WHITE, "lands/bubble"), {"type": "Button"},
                                                      {"type": "CropZoomAnim"}],
-                   [ui("Pic", (46, 46), (0, 4), [image(WHITE, None, False, True)])])], active=False),
+                   [ui("Pic", (46, 46), (0, 4), [image(WHITE, None, False, True)])], active=False)], active=False),
         ], (150, 150)),
     ], active=False)
     marks = [
@@ -322,7 +337,7 @@ def pond(pid, pos):
         obj("Fence", (0, 0)),
         obj("Target", (0.95 * side, -0.2)),
     ]
-    comp = {"type": "FishLand", "landID": pid, "fishLandType": "freshwater" if pid % 2 else "saltwater",
+    comp = {"type": "FishLand", "landID": pid, "fishLandType": "saltwater" if pid >= 25 else "freshwater",
             "isBuildingTimeText": ref("./Building/Canvas/BuildTime"), "slider": ref("./Run/Slider"),
             "fishPic": ref("./Run/Fish"), "sea": ref("./Run/Sea"), "fence": ref("./Fence"),
             "lockList": [ref("./Lock")], "buildingList": [ref("./Building")], "idleList": [ref("./Idle")],
@@ -339,8 +354,8 @@ def fishing_spot(sid, x, y, water):
     def look(name, active, extra=()):
         return obj(name, (0, 0), [sprite("lands/jetty", (0.9, 1.3), 2)], list(extra), active)
     lock = obj("Lock", (0, 0), [sprite("lands/jetty", (0.9, 1.3), 2, [1, 1, 1, 0.55])], [
-        world_canvas("Canvas", (0, -0.2), [button("BuildButton", (130, 56), (0, 0), "yellow", None, "ui/icons/coin")],
-                     (140, 70))])
+        world_canvas("Canvas", (0, -0.2), [button("BuildButton", (130, 56), (0, 0), "yellow", None, "ui/icons/coin",
+                                                   active=False)], (140, 70))], active=False)
     building = look("Building", False, [world_canvas("Canvas", (0, -0.2), [
         ui("BuildTime", (160, 44), (0, 0), [text("", 28, localised=False)])], (160, 50))])
     comp = {"type": "Fishing", "slotID": sid, "fishLandType": water,
@@ -355,7 +370,7 @@ def fishing_spot(sid, x, y, water):
         obj("PigFish", (0, 0.2), [sprite("role/pig/IdleUp_0", (0.55, 0.55), 5), {"type": "Animator"}], active=False),
         obj("Box", (0.32, -0.4), None, [world_canvas("Canvas", (0, 0), [
             ui("BoxButton", (56, 56), (0, 0), [image(WHITE, "UIImages/UI_1012_0"), {"type": "Button"}], [
-                ui("Count", (70, 30), (0, -38), [text("0/5", 22, localised=False)])])], (60, 60))]),
+                ui("Count", (70, 30), (0, -38), [text("0/5", 22, localised=False)])], active=False)], (60, 60))]),
         obj("SignHolder", (-0.3, -0.4), None, [worker_sign("Sign", 0, "fishing", (0, 0))]),
     ])
 
@@ -378,9 +393,11 @@ def fish_map(old):
         at = (0, -3.1 if k == 1 else 2.85)
         bridges += [
             obj("Empty%d" % k, (0, 0), None, [obj("Fog", (0, cy), [sprite("lands/cover", (3.5, h), 20)]),
-                                             obj("Broken", at, [sprite("lands/bridge_broken", (1.2, 0.6), 21)])]),
+                                             obj("Broken", at, [sprite("lands/bridge_broken", (1.2, 0.6), 21)])],
+                active=False),
             world_canvas("Offer%d" % k, (at[0], at[1] + 0.1),
-                         [button("BuildButton", (150, 60), (0, 0), "yellow", None, "ui/icons/coin")], (160, 70)),
+                         [button("BuildButton", (150, 60), (0, 0), "yellow", None, "ui/icons/coin", active=False)],
+                         (160, 70)),
             obj("Build%d" % k, (0, 0), None, [obj("Fog", (0, cy), [sprite("lands/cover", (3.5, h), 20)]),
                                              world_canvas("Canvas", at, [
                                                  ui("Time", (200, 44), (0, 26), [image([1, 1, 1, 0.8], None, False),
@@ -407,7 +424,9 @@ def fish_map(old):
         obj("FishRoles", None, None, signs),
         obj("TargetParts", None, None, parts),
         obj("Covers", None, [bridge_comp], bridges),
-        walkable([(None, -0.35, 5.6), ("fish1", -5.0, 3.7), ("fish2", 4.65, 4.5)]),
+        walkable([(None, -0.35, 5.6), ("fish1", -5.0, 3.7), ("fish2", 4.65, 4.5)],
+                 [("Pond%d" % pid, POND_ROWS[pid], (1.2, 1.1)) for pid in range(21, 29)] +
+                 [("Lake", (0, 5.6), (3.3, 2.4))]),
     ]
     return old
 

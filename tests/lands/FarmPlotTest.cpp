@@ -153,8 +153,10 @@ TEST_F(FarmPlotTest, PlantingWithoutSeedPlotOrPigTakesNothing) {
     EXPECT_FALSE(Timers().HaveKey(1)) << "a fertilizer not in stock";
     EXPECT_EQ(Items().GetItemsCount(11), 1);
 
+    Send(NoticeEnum::APPLYFERTILIZER, {engine::Box(1), engine::Box(PlotParts::kFreeFertilizerID)});
     Send(NoticeEnum::PLANTING, {engine::Box(1), engine::Box(11)});
-    ASSERT_TRUE(Timers().HaveKey(1));
+    ASSERT_TRUE(Timers().HaveKey(1)) << "the free fertilizer needs none in stock";
+    EXPECT_EQ(Slots().dic.At(1).otherID, PlotParts::kFreeFertilizerID);
     Items().AddItems(11, 1);
     Send(NoticeEnum::PLANTING, {engine::Box(1), engine::Box(11)});
     EXPECT_EQ(Items().GetItemsCount(11), 1) << "a second planting on a growing plot takes nothing";

@@ -10,16 +10,20 @@
 #include "engine/OrderedDict.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "framework/DataTools.h"
+#include "lands/Farm.h"
 #include "lands/FishLand.h"
 #include "lands/FishRoleSign.h"
 #include "lands/Fishing.h"
 #include "lands/Land.h"
+#include "state/DataModule.h"
 #include "state/ItemsModule.h"
 #include "state/MyTool.h"
 #include "state/RoleModule.h"
 #include "state/SlotModule.h"
 #include "state/TimerModule.h"
+#include "tables/RootModule.h"
 #include "tests/startroad/StartRoadFixture.h"
+#include "ui/BagBox.h"
 #include "world/GameScenesManager.h"
 
 namespace startroad {
@@ -92,7 +96,7 @@ TEST_F(LandsPlayTest, APlayerBuysPlantsAndHarvestsAFarmPlot) {
                     "EmptyLook/AddButton"));
     StepFrames(20);
     ASSERT_TRUE(IsOpen(FrameEnum::UI_ShowRoles));
-    ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_ShowRoles/Panel/Rows/RoleBox0/ChooseButton"));
+    ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_ShowRoles/Bg/Scroll/Content/RoleBox/Choose"));
     StepFrames(20);
     ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_ShowWorkingRole/Panel/CloseButton"));
     StepFrames(20);
@@ -117,6 +121,55 @@ TEST_F(LandsPlayTest, APlayerBuysPlantsAndHarvestsAFarmPlot) {
     ASSERT_TRUE(PressButton(PathOf(land->harvestButton)));
     EXPECT_GT(ItemsModule::Instance().GetItemsCount(31), crops);
     EXPECT_FALSE(TimerModule::Instance().HaveKey(1));
+}
+
+// The game is closed while a crop grows and started again at 60 % of its time: the plot shows its
+// third stage at once, and no pig is sent to start it again; then it ripens, is reaped and
+// collected, and from the second planting on each collection also gives 2 grass.
+TEST_F(LandsPlayTest, AGrowingCropOutlivesARestartAndGrassComesFromTheSecondPlanting) {
+    StartPlaying();
+    SlotModule::Instance().AddSlot(1, SlotSeri(1, 1, SlotType::planting));
+    KoroGame::RoleModule::Instance().AddRole(4001);
+    KoroGame::RoleModule::Instance().SetWorkingPlace(4001, 121, RoleState::planting);
+    ItemsModule::Instance().AddItems(11, 2);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::UPDATEBUILDING);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::PLANTING, engine::Args{engine::Box(1), engine::Box(11)});
+    ASSERT_TRUE(TimerModule::Instance().HaveKey(1));
+    const int seconds = TimerModule::Instance().GetTimerData(1)->timeNeed;
+
+    KoroFramework::RootModule::DestroyInstance();
+    KoroFramework::NoticeTool::UnRegisterAll();
+    engine::Clock::Advance(seconds * 0.6);
+    LoadHome();
+    Login("u1");
+    ASSERT_TRUE(RunUntilTicking());
+    StepSeconds(1.5);
+    Land* land = Plot(1);
+    ASSERT_NE(land, nullptr);
+    EXPECT_EQ(land->state, 3);
+    EXPECT_FALSE(land->HarvestShown());
+    Farm* farm = Find<Farm>([](const Farm&) { return true; });
+    ASSERT_NE(farm, nullptr);
+    EXPECT_TRUE(farm->Dispatch().roles.empty()) << "no pig walks to start the crop again";
+
+    for (int planting = 1; planting <= 2; ++planting) {
+        for (int s = 0; s < seconds + 120 && !land->HarvestShown(); ++s)
+            StepSeconds(1);
+        ASSERT_TRUE(land->HarvestShown()) << ErrorText();
+        const int crops = ItemsModule::Instance().GetItemsCount(31);
+        const int grass = ItemsModule::Instance().GetItemsCount(MyTool::grassID);
+        const std::vector<RewardSeri> reward = land->GetAllReward();
+        land->Harvest(false);
+        EXPECT_EQ(ItemsModule::Instance().GetItemsCount(31) - crops, reward[0].count);
+        EXPECT_EQ(ItemsModule::Instance().GetItemsCount(MyTool::grassID) - grass, planting == 1 ? 0 : 2);
+        if (planting == 1) {
+            ASSERT_FALSE(TimerModule::Instance().HaveKey(1));
+            KoroFramework::NoticeTool::Broadcast(NoticeEnum::PLANTING,
+                                                 engine::Args{engine::Box(1), engine::Box(11)});
+            ASSERT_TRUE(TimerModule::Instance().HaveKey(1)) << ErrorText();
+            ASSERT_EQ(KoroGame::DataModule::Instance().GetDataCount(DataType::plantCount), 2);
+        }
+    }
 }
 
 // Offscreen screenshots of the farm with plots at several stages and of the

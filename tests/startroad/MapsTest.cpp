@@ -107,9 +107,9 @@ TEST_F(MapsTest, TheMapsAreBuiltOnePerFrameThenTheCloudsTheTabBarTheTimersAndHom
     auto walkable = [&](float x, float y) { return graph.IsWalkable(*graph.NodeAt({x, y})); };
     EXPECT_TRUE(walkable(0, -3)) << "the village";
     EXPECT_FALSE(walkable(-2.74f, -5.3f)) << "the village pond";
-    EXPECT_TRUE(walkable(9.875f, -3)) << "the farm's first part";
+    EXPECT_TRUE(walkable(9.875f, 0)) << "the farm's first part";
     EXPECT_FALSE(walkable(9.875f, 5)) << "the farm's last part opens later";
-    EXPECT_FALSE(walkable(-9.875f, 0)) << "a fish pond";
+    EXPECT_FALSE(walkable(-9.875f - 0.85f, 1.6f)) << "a fish pond";
     EXPECT_EQ(maps.sceneNow, Scene::none) << "home is entered two frames later";
     StepFrames(3);
     EXPECT_EQ(maps.sceneNow, Scene::home);
