@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeEnum.h"
-#include "lands/LandRolePanel.h"
+#include "lands/RolePanel.h"
 
 // The fishing window UI_Fishing, opened with [UI_Fishing, spot id]: the spot's pig card, the start
 // button with the predicted period, and while fishing the five cells of the box and the collect
@@ -20,7 +20,7 @@ class FishingUI : public KoroGame::KoroFrame {
     // Template fields.
     std::vector<engine::Ref<engine::GameObject>> fishBoxes;
     std::vector<engine::Ref<engine::Image>> fishIcon;
-    engine::Ref<LandRolePanel> rolePanel;
+    engine::Ref<RolePanel> rolePanel;
     engine::Ref<engine::Button> startButton, harvestButton, closeButton;
     engine::Ref<engine::GameObject> idlePanel, fishingPanel;
     engine::Ref<engine::Text> predictTimeText;

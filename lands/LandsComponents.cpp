@@ -11,7 +11,6 @@
 #include "lands/Fishing.h"
 #include "lands/FishingUI.h"
 #include "lands/Land.h"
-#include "lands/LandRolePanel.h"
 #include "lands/ShowLandDetailUI.h"
 #include "lands/Trade.h"
 #include "lands/WorkingPlaceBag.h"
@@ -31,7 +30,6 @@ void RegisterLandsComponents() {
     WorkingRoleBag::RegisterComponent();
     WorkingPlaceBag::RegisterComponent();
     WorkingRoleBox::RegisterComponent();
-    LandRolePanel::RegisterComponent();
     CropZoomAnim::RegisterComponent();
     Farm::RegisterComponent();
     Fish::RegisterComponent();

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeEnum.h"
-#include "lands/LandRolePanel.h"
+#include "lands/RolePanel.h"
 #include "state/RoleSeri.h"
 
 // The worker window UI_ShowWorkingRole of a work place, opened with [UI_ShowWorkingRole, work
@@ -13,7 +13,7 @@
 class WorkingRoleBag : public KoroGame::KoroFrame {
   public:
     // Template fields.
-    engine::Ref<LandRolePanel> rolePanel;
+    engine::Ref<RolePanel> rolePanel;
     engine::Ref<engine::Button> roleButton, closeButton;
 
     int slotID = 0;

@@ -120,23 +120,13 @@ def close_button():
               [ui("Icon", (70, 70), (0, 0), [image(WHITE, "UIImages/hud/close", False, True)])], anchor=(1, 1))
 
 
-def role_card(name, pos, size=(700, 300)):
-    """A pig card: the empty look with its add button, the filled look with the pig."""
-    w, h = size
-    filled = ui("RoleLook", size, (0, 0), [], [
-        ui("Pic", (200, 200), (-w / 2 + 130, 10), [image(WHITE, None, False, True)]),
-        ui("Name", (400, 70), (90, h / 2 - 60), [text("", 44, "MiddleLeft", localised=False)]),
-        ui("Attributes", (400, 60), (90, 20), [text("", 34, "MiddleLeft", localised=False)]),
-        ui("PP", (400, 50), (90, -40), [text("", 32, "MiddleLeft", localised=False)]),
-        button("RemoveButton", (150, 80), (w / 2 - 100, -h / 2 + 60), "red", "移除", label_size=34),
-    ])
-    empty = ui("EmptyLook", size, (0, 0), [], [button("AddButton", (260, 110), (0, 0), "green", "添加猪猪")])
-    card = ui(name, size, pos, [image([0.945, 0.851, 0.627, 1]), {
-        "type": "LandRolePanel", "emptyLook": ref("./EmptyLook"), "roleLook": ref("./RoleLook"),
-        "roleImage": ref("./RoleLook/Pic"), "nameText": ref("./RoleLook/Name"),
-        "attributeText": ref("./RoleLook/Attributes"), "ppText": ref("./RoleLook/PP"),
-        "addButton": ref("./EmptyLook/AddButton"), "removeButton": ref("./RoleLook/RemoveButton")}],
-        [empty, filled])
+def role_card(name, pos):
+    """The pig card of a work place (RolePanel), as its own template draws it."""
+    card = json.loads((TEMPLATES / "ui" / "roles" / "RolePanel.json").read_text(encoding="utf-8"))["objects"][0]
+    card["name"] = name
+    for c in card["components"]:
+        if c["type"] == "RectTransform":
+            c["anchoredPosition"] = list(pos)
     return card
 
 
@@ -482,9 +472,9 @@ def detail_window():
 def worker_window():
     comp = {"type": "WorkingRoleBag", "rolePanel": ref("Panel/Card"), "roleButton": ref("Panel/RoleButton"),
             "closeButton": ref("Panel/CloseButton")}
-    return window("UI_ShowWorkingRole", comp, (820, 620), [
-        ui("Title", (600, 80), (0, 240), [text("工作猪猪", 52)]),
-        role_card("Card", (0, 20)), button("RoleButton", (300, 110), (0, -220), "green", "更换猪猪"), close_button()])
+    return window("UI_ShowWorkingRole", comp, (640, 800), [
+        ui("Title", (500, 80), (0, 320), [text("工作猪猪", 52)]),
+        role_card("Card", (0, 30)), button("RoleButton", (300, 110), (0, -300), "green", "更换猪猪"), close_button()])
 
 
 def place_window():
@@ -519,13 +509,13 @@ def fishing_window():
             "startButton": ref("Panel/StartButton"), "harvestButton": ref("Panel/FishingPanel/HarvestButton"),
             "closeButton": ref("Panel/CloseButton"), "idlePanel": ref("Panel/IdlePanel"),
             "fishingPanel": ref("Panel/FishingPanel"), "predictTimeText": ref("Panel/Predict/Text")}
-    return window("UI_Fishing", comp, (840, 960), [
-        ui("Title", (600, 80), (0, 410), [text("钓鱼", 52)]),
-        role_card("Card", (0, 200)),
-        ui("IdlePanel", (700, 160), (0, -60), [], [ui("Hint", (700, 120), (0, 0), [text("派一只猪猪来钓鱼吧", 38)])]),
-        ui("Predict", (600, 60), (0, -170), [], [ui("Text", (600, 60), (0, 0), [text("", 40, localised=False)])]),
-        button("StartButton", (300, 110), (0, -330), "green", "开始钓鱼"),
-        ui("FishingPanel", (760, 360), (0, -180), [], cells + [
+    return window("UI_Fishing", comp, (840, 1120), [
+        ui("Title", (600, 80), (0, 490), [text("钓鱼", 52)]),
+        role_card("Card", (0, 210)),
+        ui("IdlePanel", (700, 120), (0, -90), [], [ui("Hint", (700, 100), (0, 0), [text("派一只猪猪来钓鱼吧", 38)])]),
+        ui("Predict", (600, 60), (0, -190), [], [ui("Text", (600, 60), (0, 0), [text("", 40, localised=False)])]),
+        button("StartButton", (300, 110), (0, -400), "green", "开始钓鱼"),
+        ui("FishingPanel", (760, 360), (0, -250), [], cells + [
             button("HarvestButton", (300, 110), (0, -150), "yellow", "收鱼")], active=False),
         close_button()])
 

@@ -3,7 +3,7 @@
 #include "engine/Tween.h"
 #include "lands/CropZoomAnim.h"
 #include "lands/FishRoleSign.h"
-#include "lands/LandRolePanel.h"
+#include "lands/RolePanel.h"
 #include "lands/ShowLandDetailUI.h"
 #include "lands/WorkingPlaceBag.h"
 #include "lands/WorkingRoleBag.h"
@@ -32,10 +32,13 @@ class PanelsTest : public LandsTest {
         root->SetActive(false);
         WorkingRoleBag& bag = root->AddComponent<WorkingRoleBag>();
         engine::GameObject* card = Child(root, "Card");
-        LandRolePanel& panel = card->AddComponent<LandRolePanel>();
-        panel.removeButton = With<engine::Button>(card, "Remove");
-        panel.addButton = With<engine::Button>(card, "Add");
-        bag.rolePanel = engine::Ref<LandRolePanel>(&panel);
+        RolePanel& panel = card->AddComponent<RolePanel>();
+        panel.rolePanel = engine::Ref<engine::GameObject>(Child(card, "Pig"));
+        panel.removeButton = engine::Ref<engine::GameObject>(Child(panel.rolePanel.Get(), "Remove"));
+        panel.removeButton->AddComponent<engine::Button>();
+        panel.addButton = engine::Ref<engine::GameObject>(Child(card, "Add"));
+        panel.addButton->AddComponent<engine::Button>();
+        bag.rolePanel = engine::Ref<RolePanel>(&panel);
         root->SetActive(true);
         engine::Args args{engine::Box(FrameData::FrameEnum::UI_ShowWorkingRole), engine::Box(place),
                           engine::Box(state)};
@@ -86,7 +89,7 @@ TEST_F(PanelsTest, TheFarmWorkerCannotBeTakenOffWhileEitherPlotGrows) {
 
     ClearHeard();
     Listen({NoticeEnum::FRAME_DEL, NoticeEnum::REMOVEPIGINSCENES});
-    bag.rolePanel->removeButton->Press();
+    bag.rolePanel->removeButton->GetComponent<engine::Button>()->Press();
     EXPECT_EQ(Roles().GetRole(4001)->woringPlaceID, 0);
     EXPECT_EQ(HeardOf(NoticeEnum::REMOVEPIGINSCENES).size(), 1u);
     EXPECT_EQ(HeardOf(NoticeEnum::FRAME_DEL).size(), 1u) << "taking the pig off closes the window";

@@ -91,9 +91,7 @@ TEST_F(LandsPlayTest, APlayerBuysPlantsAndHarvestsAFarmPlot) {
     ASSERT_TRUE(PressButton(sign->roleButton->Path()));
     StepFrames(20);
     ASSERT_TRUE(IsOpen(FrameEnum::UI_ShowWorkingRole));
-    ASSERT_TRUE(
-        PressButton("Canvas/Frames/layer03/UI_ShowWorkingRole/Panel/Card/"
-                    "EmptyLook/AddButton"));
+    ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_ShowWorkingRole/Panel/Card/Add"));
     StepFrames(20);
     ASSERT_TRUE(IsOpen(FrameEnum::UI_ShowRoles));
     ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_ShowRoles/Bg/Scroll/Content/RoleBox/Choose"));
@@ -215,6 +213,9 @@ TEST_F(LandsPlayTest, TheFarmAndFishMapsAreDrawnWithTheirPlots) {
     shoot("lands-farm");
     ASSERT_TRUE(PressButton(TabPath(2)));
     shoot("lands-fish");
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Fishing, 33);
+    shoot("lands-fishing-window");
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_Fishing));
 }
 
 }  // namespace
