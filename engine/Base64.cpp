@@ -1,11 +1,15 @@
 #include "engine/Base64.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace engine {
 
 namespace {
+
+// The word-at-a-time loops read and store words in little-endian order.
+static_assert(std::endian::native == std::endian::little);
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -44,6 +48,14 @@ constexpr auto kDecode1 = MakeDecode(1);
 constexpr auto kDecode2 = MakeDecode(2);
 constexpr auto kDecode3 = MakeDecode(3);
 
+void Store4(char* o, const std::array<char, 2>& a, const std::array<char, 2>& b) {
+    std::uint16_t low, high;
+    std::memcpy(&low, a.data(), 2);
+    std::memcpy(&high, b.data(), 2);
+    const std::uint32_t quad = low | static_cast<std::uint32_t>(high) << 16;
+    std::memcpy(o, &quad, 4);
+}
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -55,11 +67,18 @@ std::string Base64Encode(std::span<const std::uint8_t> bytes) {
     char* o = out.data();
     const std::uint8_t* in = bytes.data();
     std::size_t i = 0;
-    // Twelve bits at a time: two symbols from one table read.
+    // Twelve bits at a time: two symbols from one table read, a quad stored at once. While a
+    // fourth byte follows, the three are read as one word.
+    for (; i + 4 <= bytes.size(); i += 3) {
+        std::uint32_t word;
+        std::memcpy(&word, in + i, 4);
+        const std::uint32_t v = __builtin_bswap32(word) >> 8;
+        Store4(o, kPairs[v >> 12], kPairs[v & 0xfff]);
+        o += 4;
+    }
     for (; i + 3 <= bytes.size(); i += 3) {
         std::uint32_t v = (std::uint32_t(in[i]) << 16) | (std::uint32_t(in[i + 1]) << 8) | in[i + 2];
-        std::memcpy(o, kPairs[v >> 12].data(), 2);
-        std::memcpy(o + 2, kPairs[v & 0xfff].data(), 2);
+        Store4(o, kPairs[v >> 12], kPairs[v & 0xfff]);
         o += 4;
     }
     std::size_t rest = bytes.size() - i;
@@ -134,16 +153,17 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
     std::vector<std::uint8_t> out;
     if (text.size() % 4 != 0 || text.empty()) return DecodeSlow(text, std::move(out));
     std::size_t quads = text.size() / 4 - 1;  // the last one may be padded
-    out.resize(quads * 3);
+    // A quad's three bytes are stored as one word whose fourth byte the next quad overwrites:
+    // one byte of room past the end.
+    out.resize(quads * 3 + 1);
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     std::uint8_t* o = out.data();
     std::size_t q = 0;
     for (; q < quads; ++q, in += 4, o += 3) {
         std::uint32_t v = kDecode0[in[0]] | kDecode1[in[1]] | kDecode2[in[2]] | kDecode3[in[3]];
         if (v & 0x80000000u) break;
-        o[0] = static_cast<std::uint8_t>(v >> 16);
-        o[1] = static_cast<std::uint8_t>(v >> 8);
-        o[2] = static_cast<std::uint8_t>(v);
+        const std::uint32_t word = __builtin_bswap32(v << 8);
+        std::memcpy(o, &word, 4);
     }
     out.resize(q * 3);
     return DecodeSlow(text.substr(q * 4), std::move(out));

@@ -287,10 +287,12 @@ bool IsWhite(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-std::string_view TrimWhite(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front()))
+// White space around the text; with `nul`, NUL characters as well.
+std::string_view TrimWhite(std::string_view text, bool nul = false) {
+    auto trimmed = [nul](char c) { return IsWhite(c) || (nul && c == '\0'); };
+    while (!text.empty() && trimmed(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back()))
+    while (!text.empty() && trimmed(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -453,6 +455,12 @@ std::optional<float> NumberText::ParseFloat(std::string_view text) {
 }
 std::optional<double> NumberText::ParseDouble(std::string_view text) {
     return ParseFloating<double>(text);
+}
+std::optional<bool> NumberText::ParseBool(std::string_view text) {
+    text = TrimWhite(text, true);
+    if (EqualsNoCase(text, "True")) return true;
+    if (EqualsNoCase(text, "False")) return false;
+    return std::nullopt;
 }
 
 std::string NumberText::Format(std::string_view format, std::span<const FormatArg> args) {

@@ -80,6 +80,9 @@ class NumberText {
     static std::optional<std::int64_t> ParseLong(std::string_view text);
     static std::optional<float> ParseFloat(std::string_view text);
     static std::optional<double> ParseDouble(std::string_view text);
+    // "True" or "False" in any case, with white space and NUL characters around (as .NET's
+    // bool.Parse takes them).
+    static std::optional<bool> ParseBool(std::string_view text);
 
     // Composite formatting as .NET's string.Format: "{index[,alignment][:format]}", with "{{" and
     // "}}" for braces. A missing argument throws engine::Error("format index 3 out of range in

@@ -292,6 +292,11 @@ class OrderedDict {
         buckets_ = hashSize > 0 ? dotnet_hash::GetPrime(hashSize) : 0;
     }
     void RestoreVersion(std::int32_t version) { version_ = version; }
+    // Room for the pairs of a saved dictionary, added next.
+    void Reserve(std::size_t count) {
+        slots_.reserve(count);
+        index_.reserve(count);
+    }
 
     Slots slots_;
     std::vector<std::int32_t> free_;  // freed slots, the most recent last

@@ -18,6 +18,7 @@
 #include "state/KingModule.h"
 #include "state/LanguageModule.h"
 #include "state/MyTool.h"
+#include "state/PlayerText.h"
 #include "state/TaskModule.h"
 #include "tables/AdventureData.h"
 #include "tables/FrameData.h"
@@ -32,20 +33,11 @@ constexpr int kIslandsPlot = 10;
 // Up to this area the adventure team grows with the area.
 constexpr int kLastGrowingArea = 6;
 
-std::string Tr(const std::string& text) {
-    return LanguageModule::Instance().GetLanguage(text);
-}
+using playertext::Tr;
 
-// A translated format filled with its values; a translation whose placeholders do not fit is
-// logged and shown unformatted.
 template <typename... A>
 std::string Fmt(const std::string& format, const A&... args) {
-    try {
-        return engine::NumberText::Format(format, args...);
-    } catch (const engine::Error& e) {
-        engine::Log::Error(std::string("AdventureModule: ") + e.what());
-        return format;
-    }
+    return playertext::Format("AdventureModule", format, args...);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "state/ItemsModule.h"
 #include "state/LanguageModule.h"
 #include "state/MyTool.h"
+#include "state/PlayerText.h"
 #include "state/WeaponDrawingModule.h"
 #include "state/WeaponModule.h"
 #include "tables/MarketData.h"
@@ -122,9 +123,7 @@ int NumValue(NumValueData::NumValueEnum which) {
     return row ? row->Value.Value() : 0;
 }
 
-std::string Tr(const std::string& text) {
-    return LanguageModule::Instance().GetLanguage(text);
-}
+using playertext::Tr;
 
 void Refuse(std::string_view who, int merchantID, int cargoID, int count, const std::string& why) {
     engine::Log::Warning(std::string(who) + ": trade of " + std::to_string(count) + " of item " +

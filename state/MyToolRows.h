@@ -2,32 +2,19 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Error.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
 #include "framework/CacheModule.h"
-#include "state/LanguageModule.h"
 #include "state/MyTool.h"
+#include "state/PlayerText.h"
 
 // What MyTool's files share to read table rows and turn them into the player's texts.
 namespace KoroGame::mytool {
 
-// The text of a Simplified Chinese source string in the player's language.
-inline std::string Tr(const std::string& text) {
-    return LanguageModule::Instance().GetLanguage(text);
-}
+using playertext::Tr;
 
-// A composite format filled with its values. A text whose placeholders do not fit the values
-// (a translation with a stray brace or a placeholder too many) is logged and shown unformatted
-// rather than failing the caller.
 template <typename... A>
 std::string Fmt(const std::string& format, const A&... args) {
-    try {
-        return engine::NumberText::Format(format, args...);
-    } catch (const engine::Error& e) {
-        engine::Log::Error(std::string("MyTool: ") + e.what());
-        return format;
-    }
+    return playertext::Format("MyTool", format, args...);
 }
 
 // Entry `index` of a list cell; a list too short for it is logged (naming the table row and

@@ -38,28 +38,6 @@ std::string ToAscii(std::string_view text) {
     return out;
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (IsSpace(text.front()) || text.front() == '\0'))
-        text.remove_prefix(1);
-    while (!text.empty() && (IsSpace(text.back()) || text.back() == '\0'))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // The protected value held by `object`, when it holds one of the three kinds with the value
 // type T.
 template <typename T>
@@ -173,14 +151,11 @@ std::string Xfloat::ConvertToString(float value) const {
 }
 
 std::optional<bool> Xbool::ConvertFromString(std::string_view text) const {
-    auto word = Trim(text);
-    if (EqualsIgnoreCase(word, "True")) return true;
-    if (EqualsIgnoreCase(word, "False")) return false;
-    return std::nullopt;
+    return engine::NumberText::ParseBool(text);
 }
 
 std::string Xbool::ConvertToString(bool value) const {
-    return value ? "True" : "False";
+    return engine::NumberText::ToString(value);
 }
 
 // The class name of each kind on the wire.

@@ -80,39 +80,20 @@ void BirdFly2::SpawnFlying() {
     const float f = 1 - engine::Random::Range(-kSpeedSpread, kSpeedSpread);
     const float height = (yMax - yMin) * timeUnit * f;
     const float width = (xMax - xMin) * timeUnit * f;
-    const char* path = kBirdSide;
-    engine::Vec3 from, to;
-    float seconds = width;
-    switch (fly) {
-        case FlyType::up: {
-            const float x = engine::Random::Range(xMin, xMax);
-            path = kBirdUp;
-            from = {x, yMin, 0};
-            to = {x, yMax, 0};
-            seconds = height;
-            break;
-        }
-        case FlyType::down: {
-            const float x = engine::Random::Range(xMin, xMax);
-            path = kBirdDown;
-            from = {x, yMax, 0};
-            to = {x, yMin, 0};
-            seconds = height;
-            break;
-        }
-        case FlyType::left: {
-            const float y = engine::Random::Range(yMin, yMax);
-            from = {xMax, y, 0};
-            to = {xMin, y, 0};
-            break;
-        }
-        case FlyType::right: {
-            const float y = engine::Random::Range(yMin, yMax);
-            from = {xMin, y, 0};
-            to = {xMax, y, 0};
-            break;
-        }
-    }
+    // Straight across the area: up and down at a random x, left and right at a random y, from
+    // the high edge when flying down or left.
+    const bool vertical = fly == FlyType::up || fly == FlyType::down;
+    const bool fromHigh = fly == FlyType::down || fly == FlyType::left;
+    const float across = vertical ? engine::Random::Range(xMin, xMax) : engine::Random::Range(yMin, yMax);
+    const float low = vertical ? yMin : xMin;
+    const float high = vertical ? yMax : xMax;
+    auto at = [&](float along) {
+        return vertical ? engine::Vec3{across, along, 0} : engine::Vec3{along, across, 0};
+    };
+    const engine::Vec3 from = at(fromHigh ? high : low);
+    const engine::Vec3 to = at(fromHigh ? low : high);
+    const float seconds = vertical ? height : width;
+    const char* path = fly == FlyType::up ? kBirdUp : fly == FlyType::down ? kBirdDown : kBirdSide;
     engine::GameObject* bird = Make(path, from);
     if (!bird) return;
     if (fly == FlyType::right) bird->transform().SetTurned(true);

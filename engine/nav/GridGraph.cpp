@@ -208,16 +208,23 @@ void GridGraph::Scan() {
         }
     }
     bool opened = false, closed = false;
-    for (std::size_t i = 0; i < flags_.size(); ++i) {
-        const std::uint8_t walkable = flags_[i] == kOpenArea ? 1 : 0;
-        if (walkable == walkable_[i]) continue;
-        (walkable ? opened : closed) = true;
-        walkable_[i] = walkable;
+    // The box of the cells that changed.
+    int x0 = width_, x1 = -1, y0 = height_, y1 = -1;
+    for (int y = 0; y < height_; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        for (int x = 0; x < width_; ++x) {
+            const std::size_t i = row + static_cast<std::size_t>(x);
+            const std::uint8_t walkable = flags_[i] == kOpenArea ? 1 : 0;
+            if (walkable == walkable_[i]) continue;
+            (walkable ? opened : closed) = true;
+            walkable_[i] = walkable;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
     }
     if (!opened && !closed) return;
     ++generation_;
     if (opened) openedGeneration_ = generation_;
-    BuildDerived();
+    BuildDerived(x0, x1, y0, y1);
 }
 
 void GridGraph::MarkCentersInRect(Vec2 min, Vec2 max, std::uint8_t flag) {
@@ -302,15 +309,20 @@ void GridGraph::MarkSegment(Vec2 a, Vec2 b, std::uint8_t flag) {
     });
 }
 
-void GridGraph::BuildDerived() {
-    for (int y = 0; y < height_; ++y)
-        std::copy_n(walkable_.begin() + static_cast<std::ptrdiff_t>(y) * width_, width_,
-                    padded_.begin() + static_cast<std::ptrdiff_t>(y + 1) * stride_ + 1);
+void GridGraph::BuildDerived(int x0, int x1, int y0, int y1) {
+    // What a cell's change reaches: its neighbours' moves; the straight runs along the rows and
+    // the columns beside it (a forced neighbour is judged from the cells on either side). The
+    // diagonal runs and the regions can change anywhere and are built again in full.
+    const int mx0 = std::max(x0 - 1, 0), mx1 = std::min(x1 + 1, width_ - 1);
+    const int my0 = std::max(y0 - 1, 0), my1 = std::min(y1 + 1, height_ - 1);
+    for (int y = y0; y <= y1; ++y)
+        std::copy_n(walkable_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x0, x1 - x0 + 1,
+                    padded_.begin() + static_cast<std::ptrdiff_t>(y + 1) * stride_ + 1 + x0);
     // Moves from the padded cells, without a branch per neighbour.
-    for (int y = 0; y < height_; ++y) {
+    for (int y = my0; y <= my1; ++y) {
         const std::uint8_t* row = padded_.data() + static_cast<std::ptrdiff_t>(y + 1) * stride_ + 1;
         std::uint8_t* out = moves_.data() + static_cast<std::ptrdiff_t>(y) * width_;
-        for (int x = 0; x < width_; ++x) {
+        for (int x = mx0; x <= mx1; ++x) {
             const std::uint8_t* c = row + x;
             const unsigned e = c[1], w = c[-1], n = c[stride_], s = c[-stride_];
             const unsigned ne = c[stride_ + 1], nw = c[stride_ - 1], se = c[-stride_ + 1],
@@ -343,13 +355,19 @@ void GridGraph::BuildDerived() {
         }
         ++next;
     }
-    for (int d = 0; d < 4; ++d)
-        BuildStraightJumps(d);
+    // A straight run reads the moves along its line and the cells beside it, so the lines
+    // through the changed moves and one more on either side.
+    for (int d = 0; d < 4; ++d) {
+        if (kStepX[d] != 0)
+            BuildStraightJumps(d, 0, width_ - 1, std::max(my0 - 1, 0), std::min(my1 + 1, height_ - 1));
+        else
+            BuildStraightJumps(d, std::max(mx0 - 1, 0), std::min(mx1 + 1, width_ - 1), 0, height_ - 1);
+    }
     for (int d = 4; d < 8; ++d)
         BuildDiagonalJumps(d);
 }
 
-void GridGraph::BuildStraightJumps(int d) {
+void GridGraph::BuildStraightJumps(int d, int xLow, int xHigh, int yLow, int yHigh) {
     // A node's run depends on the next node's along the direction, so the sweep goes against
     // it. The next node has a forced neighbour when a cell beside it is open while the cell
     // beside the node before is blocked, so that no diagonal step could have reached it.
@@ -357,8 +375,9 @@ void GridGraph::BuildStraightJumps(int d) {
     const std::ptrdiff_t step = dx + static_cast<std::ptrdiff_t>(dy) * stride_;  // in the padded grid
     const std::ptrdiff_t side = dx != 0 ? stride_ : 1;
     const std::uint8_t* open = padded_.data();
-    const int xs = dx > 0 ? width_ - 1 : 0, xe = dx > 0 ? -1 : width_, xi = dx > 0 ? -1 : 1;
-    const int ys = dy > 0 ? height_ - 1 : 0, ye = dy > 0 ? -1 : height_, yi = dy > 0 ? -1 : 1;
+    // The lines in [xLow, xHigh] x [yLow, yHigh], each swept in full along the direction.
+    const int xs = dx > 0 ? xHigh : xLow, xe = dx > 0 ? xLow - 1 : xHigh + 1, xi = dx > 0 ? -1 : 1;
+    const int ys = dy > 0 ? yHigh : yLow, ye = dy > 0 ? yLow - 1 : yHigh + 1, yi = dy > 0 ? -1 : 1;
     const int nodeStep = dx + dy * width_;
     for (int y = ys; y != ye; y += yi) {
         int carried = 0;

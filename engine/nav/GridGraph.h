@@ -132,8 +132,11 @@ class GridGraph {
     void MarkCentersInPolygon(const std::vector<Vec2>& points, std::uint8_t flag);
     void MarkOverlappingRect(Vec2 min, Vec2 max, std::uint8_t flag);
     void MarkSegment(Vec2 a, Vec2 b, std::uint8_t flag);
-    void BuildDerived();
-    void BuildStraightJumps(int d);
+    // Brings the derived tables up to date after the cells in [x0, x1] x [y0, y1] changed.
+    void BuildDerived(int x0, int x1, int y0, int y1);
+    // The straight runs in direction d of the nodes in [xLow, xHigh] x [yLow, yHigh]; along a
+    // row the range must hold whole rows, along a column whole columns.
+    void BuildStraightJumps(int d, int xLow, int xHigh, int yLow, int yHigh);
     void BuildDiagonalJumps(int d);
     // Calls visit(x, y) for every cell the segment touches, in order, until visit returns false;
     // cells may lie outside the grid. Returns false when stopped.

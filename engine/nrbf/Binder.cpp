@@ -32,26 +32,22 @@ void Binder::CheckClasses(const NameSet& allowed) const {
     }
 }
 
-const Node& Binder::Resolve(const Value& value, const Wire& expected) const {
+void Binder::NotAnObject(const Value& value, const Wire& expected) const {
     switch (value.kind) {
-        case ValueKind::Object:
-            return doc_.nodes[static_cast<std::size_t>(value.index)];
-        case ValueKind::Reference:
-            return *doc_.Find(value.index);
         case ValueKind::Null:
             Fail(value.offset, "null where " + expected.name + " is required");
         case ValueKind::Primitive:
             Fail(value.offset, std::string("a primitive ") + PrimitiveTypeName(value.primitive) + " where " +
                                    expected.name + " is required");
+        default:
+            break;
     }
     Fail(value.offset, "unreadable value");
 }
 
-void Binder::ExpectClass(const Node& node, const Wire& type) const {
-    // The records of one class share its metadata: its name is compared once per wire type.
+void Binder::MatchClass(const Node& node, const Wire& type) const {
     if (node.IsClass()) {
         auto index = static_cast<std::size_t>(node.classIndex);
-        if (index < matched_.size() && matched_[index] == &type) return;
         if (doc_.ClassOf(node).normalizedName == type.normalized) {
             if (index < matched_.size()) matched_[index] = &type;
             return;
@@ -60,9 +56,12 @@ void Binder::ExpectClass(const Node& node, const Wire& type) const {
     Fail(node.offset, "expected " + type.name + ", found " + Describe(doc_, node));
 }
 
-const std::vector<std::int32_t>& Binder::Members(const Node& node, const ClassLayout& layout) {
+const std::vector<std::int32_t>& Binder::MapMembers(const Node& node, const ClassLayout& layout) {
     for (const MemberMap& m : maps_)
-        if (m.classIndex == node.classIndex && m.layout == &layout) return m.indices;
+        if (m.classIndex == node.classIndex && m.layout == &layout) {
+            last_ = &m;
+            return m.indices;
+        }
     const ClassInfo& info = doc_.ClassOf(node);
     MemberMap map{node.classIndex, &layout, {}};
     for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
@@ -95,16 +94,15 @@ const std::vector<std::int32_t>& Binder::Members(const Node& node, const ClassLa
         }
     }
     maps_.push_back(std::move(map));
-    return maps_.back().indices;
+    last_ = &maps_.back();
+    return last_->indices;
 }
 
-void Binder::ExpectPrimitive(const Value& value, PrimitiveType type) {
-    if (value.kind != ValueKind::Primitive || value.primitive != type) {
-        std::string found = value.kind == ValueKind::Primitive ? PrimitiveTypeName(value.primitive)
-                            : value.kind == ValueKind::Null    ? "null"
-                                                               : "an object";
-        Fail(value.offset, std::string("expected ") + PrimitiveTypeName(type) + ", found " + found);
-    }
+void Binder::NotPrimitive(const Value& value, PrimitiveType type) {
+    std::string found = value.kind == ValueKind::Primitive ? PrimitiveTypeName(value.primitive)
+                        : value.kind == ValueKind::Null    ? "null"
+                                                           : "an object";
+    Fail(value.offset, std::string("expected ") + PrimitiveTypeName(type) + ", found " + found);
 }
 
 void Binder::Charge(std::uint64_t units, std::size_t offset) {
@@ -112,15 +110,13 @@ void Binder::Charge(std::uint64_t units, std::size_t offset) {
     budget_ -= units;
 }
 
-Binder::Visit Binder::Enter(const Node& node) {
-    std::size_t index = doc_.IndexOf(node);
-    if (open_[index]) Fail(node.offset, "object " + std::to_string(node.id) + " contains itself");
+void Binder::CannotEnter(const Node& node) {
+    if (open_[doc_.IndexOf(node)])
+        Fail(node.offset, "object " + std::to_string(node.id) + " contains itself");
     if (depth_ >= kMaxDepth)
         Fail(node.offset, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
     Charge(1, node.offset);
-    open_[index] = 1;
-    ++depth_;
-    return Visit(*this, index);
+    Fail(node.offset, "unreadable object");  // Charge has failed before this
 }
 
 std::shared_ptr<void> Binder::FindShared(const Node& node, const void* type) const {

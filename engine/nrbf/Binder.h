@@ -40,14 +40,31 @@ class Binder {
     void CheckClasses(const NameSet& allowed) const;
 
     // The record a member or element stands for; fails on null and on a primitive.
-    const Node& Resolve(const Value& value, const Wire& expected) const;
+    const Node& Resolve(const Value& value, const Wire& expected) const {
+        if (value.kind == ValueKind::Object) return doc_.nodes[static_cast<std::size_t>(value.index)];
+        if (value.kind == ValueKind::Reference) return *doc_.Find(value.index);
+        NotAnObject(value, expected);
+    }
     // Fails unless `node` is a class record of `type`.
-    void ExpectClass(const Node& node, const Wire& type) const;
+    void ExpectClass(const Node& node, const Wire& type) const {
+        // The records of one class share its metadata: its name is compared once per wire type.
+        if (node.IsClass()) {
+            auto index = static_cast<std::size_t>(node.classIndex);
+            if (index < matched_.size() && matched_[index] == &type) return;
+        }
+        MatchClass(node, type);
+    }
     // For each member of `layout`, the index of its value in `node`. Fails when the record lacks
     // a member, has one the layout does not declare, or types one differently.
-    const std::vector<std::int32_t>& Members(const Node& node, const ClassLayout& layout);
+    const std::vector<std::int32_t>& Members(const Node& node, const ClassLayout& layout) {
+        if (last_ && last_->classIndex == node.classIndex && last_->layout == &layout) return last_->indices;
+        return MapMembers(node, layout);
+    }
 
-    static void ExpectPrimitive(const Value& value, PrimitiveType type);
+    static void ExpectPrimitive(const Value& value, PrimitiveType type) {
+        if (value.kind != ValueKind::Primitive || value.primitive != type) NotPrimitive(value, type);
+    }
+    [[noreturn]] static void NotPrimitive(const Value& value, PrimitiveType type);
 
     // Takes `units` values from the budget.
     void Charge(std::uint64_t units, std::size_t offset);
@@ -67,13 +84,25 @@ class Binder {
         Binder& b_;
         std::size_t index_;
     };
-    [[nodiscard]] Visit Enter(const Node& node);
+    [[nodiscard]] Visit Enter(const Node& node) {
+        std::size_t index = doc_.IndexOf(node);
+        if (open_[index] || depth_ >= kMaxDepth || budget_ < 1) CannotEnter(node);
+        --budget_;
+        open_[index] = 1;
+        ++depth_;
+        return Visit(*this, index);
+    }
 
     // Objects read through shared_ptr, by node, so that a shared object stays shared.
     std::shared_ptr<void> FindShared(const Node& node, const void* type) const;
     void AddShared(const Node& node, std::shared_ptr<void> object, const void* type);
 
   private:
+    [[noreturn]] void NotAnObject(const Value& value, const Wire& expected) const;
+    void MatchClass(const Node& node, const Wire& type) const;
+    const std::vector<std::int32_t>& MapMembers(const Node& node, const ClassLayout& layout);
+    [[noreturn]] void CannotEnter(const Node& node);
+
     struct MemberMap {
         std::int32_t classIndex;
         const ClassLayout* layout;
@@ -86,7 +115,8 @@ class Binder {
     std::vector<std::uint8_t> open_;
     // Per class of the document: the wire type it was last found to be.
     mutable std::vector<const Wire*> matched_;
-    std::deque<MemberMap> maps_;  // a deque: the maps handed out stay put while more are added
+    std::deque<MemberMap> maps_;       // a deque: the maps handed out stay put while more are added
+    const MemberMap* last_ = nullptr;  // the map handed out last
     std::unordered_map<std::size_t, std::pair<std::shared_ptr<void>, const void*>> shared_;
 };
 

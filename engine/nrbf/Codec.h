@@ -57,6 +57,14 @@ void WriteMember(Encoder& e, const T& v) {
 // Reads a member's value, naming the member in the path of an error.
 template <class T>
 void ReadMember(Binder& b, const Value& value, T& out, std::string_view name) {
+    // A plain number or flag of the expected type is read in place; anything else takes the
+    // general path, which names the member when it fails.
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (value.kind == ValueKind::Primitive && value.primitive == Codec<T>::kType) {
+            out = Codec<T>::Decode(value.bits, value.offset);
+            return;
+        }
+    }
     try {
         Codec<T>::Read(b, value, out);
     } catch (Failure& f) {
@@ -789,6 +797,7 @@ struct Codec<OrderedDict<K, V>> {
             array.array->elementType.binary == BinaryType::Primitive)
             Binder::Fail(array.offset, "expected an array of key/value pairs");
         b.Charge(static_cast<std::uint64_t>(array.array->elementCount), array.offset);
+        d.Reserve(array.values.size());  // at most one value per element, as charged above
         std::int64_t i = 0;
         for (const Value& v : array.values) {
             try {

@@ -70,9 +70,10 @@ struct Node {
     RecordType record = RecordType::ObjectNull;
     std::int32_t id = 0;
     std::uint32_t offset = 0;
-    std::int32_t classIndex = -1;      // class records: index into Document::classes
-    std::int32_t metadataId = 0;       // ClassWithId: the record whose metadata it reuses
-    std::vector<Value> values;         // class members; array elements that are not raw primitives
+    std::int32_t classIndex = -1;  // class records: index into Document::classes
+    std::int32_t metadataId = 0;   // ClassWithId: the record whose metadata it reuses
+    // Class members; array elements that are not raw primitives. A run in Document::valueBlocks.
+    std::span<Value> values;
     std::string text;                  // BinaryObjectString
     std::unique_ptr<ArrayInfo> array;  // array records only
     // BinaryLibrary records (indices into Document::libraries) right before this record.
@@ -102,15 +103,22 @@ struct Document {
     std::vector<ClassInfo> classes;
     std::vector<std::int32_t> librariesBeforeEnd;
     std::vector<std::string> texts;  // Decimal values, as their text
-    std::size_t size = 0;            // bytes, MessageEnd included
-    // Object id -> node index. The small positive ids a formatter numbers its objects with are
-    // kept in a table (node index + 1, 0 for none), any other id in the map.
+    // The values of every node, each node's in one run of a block; blocks never grow, so the
+    // runs stay put (also when the document moves).
+    std::vector<std::vector<Value>> valueBlocks;
+    std::size_t size = 0;  // bytes, MessageEnd included
+    // Object id -> node index. The small ids a formatter numbers its objects with (positive for
+    // objects, negative for the value types written in place) are kept in two tables indexed by
+    // the id's magnitude (node index + 1, 0 for none), any other id in the map.
     std::vector<std::uint32_t> denseIds;
+    std::vector<std::uint32_t> denseValueIds;
     std::unordered_map<std::int32_t, std::uint32_t> byId;
 
     const Node* Find(std::int32_t id) const {
-        if (id > 0 && static_cast<std::size_t>(id) < denseIds.size()) {
-            std::uint32_t slot = denseIds[static_cast<std::size_t>(id)];
+        const auto magnitude = static_cast<std::size_t>(id < 0 ? -static_cast<std::int64_t>(id) : id);
+        const std::vector<std::uint32_t>& table = id < 0 ? denseValueIds : denseIds;
+        if (magnitude < table.size()) {
+            std::uint32_t slot = table[magnitude];
             return slot ? &nodes[slot - 1] : nullptr;
         }
         auto it = byId.find(id);

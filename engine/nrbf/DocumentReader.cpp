@@ -46,13 +46,11 @@ class Reader {
         // Most records take 9 bytes or more: a guess that saves some growing, never a bound.
         std::size_t guess = std::min<std::size_t>(in_.size() / 24, 1 << 16);
         doc_.nodes.reserve(guess);
-        // An object record takes 5 bytes or more, so ids up to a fifth of the size fit the table
-        // for any stream that numbers its objects from 1; the table costs at most the input's
-        // size in memory.
+        // An object record takes 5 bytes or more, so ids up to a fifth of the size fit the tables
+        // for any stream that numbers its objects from 1 (or -1, for the value types written in
+        // place, such as the key/value pairs of a dictionary); each table costs at most the
+        // input's size in memory.
         denseLimit_ = in_.size() / 5 + 2;
-        // Value types (the key/value pairs of a dictionary) are numbered with negative ids, which
-        // the map keeps.
-        doc_.byId.reserve(guess / 2);
         budget_ = kMemoryFactor * in_.size() + kMemorySlack;
         ReadHeader();
         for (;;) {
@@ -76,19 +74,23 @@ class Reader {
             std::size_t fi = stack_.size() - 1;
             Frame& f = stack_[fi];
             if (f.next >= f.total) {
+                Close(f);
                 stack_.pop_back();
                 continue;
             }
             if (!f.array) {
+                // The members written raw, up to the next one that is a record of its own.
                 Node& node = doc_.nodes[f.node];
-                const MemberType& type = doc_.classes[static_cast<std::size_t>(node.classIndex)]
-                                             .memberTypes[static_cast<std::size_t>(f.next)];
-                if (type.binary == BinaryType::Primitive) {
+                const ClassInfo& info = doc_.classes[static_cast<std::size_t>(node.classIndex)];
+                while (f.next < f.total) {
+                    const MemberType& type = info.memberTypes[static_cast<std::size_t>(f.next)];
+                    if (type.binary != BinaryType::Primitive) break;
                     Spend(sizeof(Value), pos_);
-                    node.values.push_back(ReadPrimitive(type.primitive, RecordType::MessageEnd, pos_));
+                    ReadPrimitive(node.values[static_cast<std::size_t>(f.next)], type.primitive,
+                                  RecordType::MessageEnd, pos_);
                     ++f.next;
-                    continue;
                 }
+                if (f.next >= f.total) continue;
             }
             ReadNested(fi);
         }
@@ -97,8 +99,7 @@ class Reader {
         if (!doc_.Find(doc_.rootId)) Fail(1, "the root object " + Num(doc_.rootId) + " never comes");
         for (const auto& [id, at] : refs_) {
             if (doc_.Find(id)) continue;
-            if (libraryIds_.count(id))
-                Fail(at, "reference to library " + Num(id) + " where an object belongs");
+            if (IsLibrary(id)) Fail(at, "reference to library " + Num(id) + " where an object belongs");
             Fail(at, "reference to object " + Num(id) + " that never comes");
         }
         doc_.size = pos_;
@@ -111,7 +112,33 @@ class Reader {
         std::int64_t next;
         std::int64_t total;
         bool array;
+        std::size_t start;  // an array's: where its elements begin in elements_
     };
+
+    // A run of `n` values in the document's blocks. A block never grows past the room it was
+    // made with, so the runs handed out stay put.
+    std::span<Value> Allocate(std::size_t n) {
+        if (n == 0) return {};
+        auto& blocks = doc_.valueBlocks;
+        if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < n)
+            blocks.emplace_back().reserve(std::max(kValueBlock, n));
+        std::vector<Value>& block = blocks.back();
+        std::size_t first = block.size();
+        block.resize(first + n);
+        return std::span<Value>(block.data() + first, n);
+    }
+    static constexpr std::size_t kValueBlock = 2048;
+
+    // A class record's values fill the run it got when it started. An array's elements (where a
+    // run of nulls stands for several, so their number is known only at the end) collect in
+    // elements_ and move into a run of their own when the array is done.
+    void Close(const Frame& f) {
+        if (!f.array) return;
+        std::span<Value> run = Allocate(elements_.size() - f.start);
+        std::copy(elements_.begin() + static_cast<std::ptrdiff_t>(f.start), elements_.end(), run.begin());
+        doc_.nodes[f.node].values = run;
+        elements_.resize(f.start);
+    }
 
     [[noreturn]] void Fail(std::size_t at, std::string what) const { throw Failure(std::move(what), at); }
 
@@ -120,10 +147,12 @@ class Reader {
     static constexpr std::size_t kMemoryFactor = 16;
     static constexpr std::size_t kMemorySlack = 1 << 16;
     void Spend(std::size_t bytes, std::size_t at) {
-        if (bytes > budget_)
-            Fail(at, "the records take more than " + Num(static_cast<std::int64_t>(kMemoryFactor)) +
-                         " times the stream's size in memory");
+        if (bytes > budget_) OverBudget(at);
         budget_ -= bytes;
+    }
+    [[noreturn, gnu::noinline]] void OverBudget(std::size_t at) const {
+        Fail(at, "the records take more than " + Num(static_cast<std::int64_t>(kMemoryFactor)) +
+                     " times the stream's size in memory");
     }
 
     std::size_t Left() const { return in_.size() - pos_; }
@@ -188,7 +217,7 @@ class Reader {
 
     void ClaimId(std::int32_t id, std::size_t at) {
         if (id == 0) Fail(at, "object id 0");
-        if (doc_.Find(id) || libraryIds_.count(id)) Fail(at, "id " + Num(id) + " is used twice");
+        if (doc_.Find(id) || IsLibrary(id)) Fail(at, "id " + Num(id) + " is used twice");
     }
 
     void ReadLibrary(std::size_t at) {
@@ -198,6 +227,7 @@ class Reader {
         ClaimId(lib.id, at);
         lib.name = Text("a library name");
         libraryIds_.insert(lib.id);
+        if (fewLibraries_.size() < kFewLibraries) fewLibraries_.push_back(lib.id);
         pending_.push_back(static_cast<std::int32_t>(doc_.libraries.size()));
         doc_.libraries.push_back(std::move(lib));
     }
@@ -210,7 +240,7 @@ class Reader {
     std::int32_t LibraryRef(const char* what) {
         std::size_t at = pos_;
         std::int32_t id = I32(what);
-        if (!libraryIds_.count(id)) Fail(at, "library " + Num(id) + " is not declared before its use");
+        if (!IsLibrary(id)) Fail(at, "library " + Num(id) + " is not declared before its use");
         return id;
     }
 
@@ -249,18 +279,43 @@ class Reader {
         return static_cast<BinaryType>(b);
     }
 
-    Value ReadPrimitive(PrimitiveType type, RecordType form, std::size_t at) {
-        Value v;
+    // Reads into a value fresh from its default.
+    void ReadPrimitive(Value& v, PrimitiveType type, RecordType form, std::size_t at) {
         v.kind = ValueKind::Primitive;
         v.primitive = type;
         v.record = form;
         v.offset = static_cast<std::uint32_t>(at);
-        if (int size = PrimitiveSize(type)) {
-            if (Left() < static_cast<std::size_t>(size))
-                Need(static_cast<std::size_t>(size), PrimitiveTypeName(type));
-            std::memcpy(&v.bits, in_.data() + pos_, static_cast<std::size_t>(size));
-            pos_ += static_cast<std::size_t>(size);
-        } else if (type == PrimitiveType::Char) {
+        const int size = PrimitiveSize(type);
+        if (size == 0) return ReadSizedByContent(v, type, at);
+        if (Left() < static_cast<std::size_t>(size))
+            Need(static_cast<std::size_t>(size), PrimitiveTypeName(type));
+        const std::uint8_t* p = in_.data() + pos_;
+        switch (size) {
+            case 1:
+                v.bits = *p;
+                break;
+            case 2: {
+                std::uint16_t x;
+                std::memcpy(&x, p, 2);
+                v.bits = x;
+                break;
+            }
+            case 4: {
+                std::uint32_t x;
+                std::memcpy(&x, p, 4);
+                v.bits = x;
+                break;
+            }
+            default:
+                std::memcpy(&v.bits, p, 8);
+                break;
+        }
+        pos_ += static_cast<std::size_t>(size);
+    }
+
+    // A Char (one UTF-8 character) or a Decimal (a text).
+    [[gnu::noinline]] void ReadSizedByContent(Value& v, PrimitiveType type, std::size_t at) {
+        if (type == PrimitiveType::Char) {
             Need(1, "a Char");
             int n =
                 Utf8CharLength(std::string_view(reinterpret_cast<const char*>(in_.data() + pos_), Left()));
@@ -274,7 +329,6 @@ class Reader {
         } else {
             Fail(at, std::string("primitive type ") + PrimitiveTypeName(type) + " cannot hold a value");
         }
-        return v;
     }
 
     void ReadRawElements(Node& node, PrimitiveType type, std::int64_t count) {
@@ -292,9 +346,10 @@ class Reader {
             if (static_cast<std::uint64_t>(count) > Left())
                 Fail(node.offset, "array of " + Num(count) + " elements is longer than the stream");
             Spend(static_cast<std::size_t>(count) * sizeof(Value), node.offset);
-            node.values.reserve(static_cast<std::size_t>(count));
-            for (std::int64_t i = 0; i < count; ++i)
-                node.values.push_back(ReadPrimitive(type, RecordType::MessageEnd, pos_));
+            // Nothing nests in these elements: they fill their run at once.
+            node.values = Allocate(static_cast<std::size_t>(count));
+            for (Value& v : node.values)
+                ReadPrimitive(v, type, RecordType::MessageEnd, pos_);
         }
     }
 
@@ -307,12 +362,12 @@ class Reader {
         node.offset = static_cast<std::uint32_t>(at);
         node.librariesBefore = std::move(pending_);
         pending_.clear();
-        if (id > 0 && static_cast<std::size_t>(id) < denseLimit_) {
-            if (static_cast<std::size_t>(id) >= doc_.denseIds.size())
-                doc_.denseIds.resize(std::min(
-                    denseLimit_,
-                    std::max<std::size_t>(static_cast<std::size_t>(id) + 1, doc_.denseIds.size() * 2)));
-            doc_.denseIds[static_cast<std::size_t>(id)] = index + 1;
+        const auto magnitude = static_cast<std::size_t>(id < 0 ? -static_cast<std::int64_t>(id) : id);
+        if (magnitude < denseLimit_) {
+            std::vector<std::uint32_t>& table = id < 0 ? doc_.denseValueIds : doc_.denseIds;
+            if (magnitude >= table.size())
+                table.resize(std::min(denseLimit_, std::max<std::size_t>(magnitude + 1, table.size() * 2)));
+            table[magnitude] = index + 1;
         } else {
             doc_.byId.emplace(id, index);
         }
@@ -322,14 +377,13 @@ class Reader {
 
     void PushFrame(std::uint32_t node, std::int64_t total, bool array) {
         if (total <= 0) return;
-        // Room for the elements of a short array at once; a long one grows its list as it is read,
+        // The elements of a short array are charged at once; a long one is charged as it is read,
         // so that a declared length costs no memory its elements do not fill.
         if (array) {
             std::size_t room = std::min<std::size_t>(static_cast<std::size_t>(total), 1024);
             Spend(room * sizeof(Value), doc_.nodes[node].offset);
-            doc_.nodes[node].values.reserve(room);
         }
-        stack_.push_back(Frame{node, 0, total, array});
+        stack_.push_back(Frame{node, 0, total, array, elements_.size()});
     }
 
     std::uint32_t ReadClass(RecordType t, std::size_t at) {
@@ -344,12 +398,19 @@ class Reader {
         if (static_cast<std::size_t>(count) > Left())
             Fail(countAt, "member count " + Num(count) + " exceeds the bytes left");
         info.memberNames.reserve(static_cast<std::size_t>(count));
+        // A class of a few members is checked for a name given twice by comparing, a larger one
+        // through a set.
+        constexpr std::int32_t kFewMembers = 32;
         std::unordered_set<std::string> seen;
         for (std::int32_t i = 0; i < count; ++i) {
             std::size_t nameAt = pos_;
             info.memberNames.push_back(Text("a member name"));
-            if (!seen.insert(info.memberNames.back()).second)
-                Fail(nameAt, "member '" + info.memberNames.back() + "' appears twice in " + info.name);
+            const std::string& name = info.memberNames.back();
+            bool twice = count <= kFewMembers
+                             ? std::find(info.memberNames.begin(), info.memberNames.end() - 1, name) !=
+                                   info.memberNames.end() - 1
+                             : !seen.insert(name).second;
+            if (twice) Fail(nameAt, "member '" + name + "' appears twice in " + info.name);
         }
         Need(static_cast<std::size_t>(count), "the member types");
         std::vector<BinaryType> kinds;
@@ -364,7 +425,7 @@ class Reader {
         std::uint32_t index = NewNode(t, at, id);
         Node& node = doc_.nodes[index];
         node.classIndex = static_cast<std::int32_t>(doc_.classes.size());
-        node.values.reserve(std::min(static_cast<std::size_t>(count), Left()));
+        node.values = Allocate(static_cast<std::size_t>(count));
         doc_.classes.push_back(std::move(info));
         PushFrame(index, count, false);
         return index;
@@ -386,7 +447,7 @@ class Reader {
         node.metadataId = meta;
         auto count =
             static_cast<std::int64_t>(doc_.classes[static_cast<std::size_t>(classIndex)].memberNames.size());
-        node.values.reserve(std::min(static_cast<std::size_t>(count), Left()));
+        node.values = Allocate(static_cast<std::size_t>(count));
         PushFrame(index, count, false);
         return index;
     }
@@ -526,22 +587,36 @@ class Reader {
             case RecordType::MemberPrimitiveTyped: {
                 NoPendingLibraries(at, t);
                 PrimitiveType type = PrimitiveCode("a boxed primitive");
-                v = ReadPrimitive(type, t, at);
+                ReadPrimitive(v, type, t, at);
                 break;
             }
-            default:
+            default: {
                 if (!IsObjectRecord(t))
                     Fail(at, std::string(RecordTypeName(t)) + " cannot stand inside " +
                                  (inArray ? "an array" : "a class"));
                 if (stack_.size() >= static_cast<std::size_t>(kMaxDepth))
                     Fail(at, "records nested deeper than " + Num(kMaxDepth) + " levels");
                 v.kind = ValueKind::Object;
+                // An array's element takes its place before the object's own elements follow it.
+                std::size_t slot = elements_.size();
+                if (inArray) elements_.push_back(v);
                 v.index = static_cast<std::int32_t>(ReadObject(t, at));
-                break;
+                Frame& f = stack_[frameIndex];
+                Spend(sizeof(Value), at);
+                if (inArray)
+                    elements_[slot] = v;
+                else
+                    doc_.nodes[f.node].values[static_cast<std::size_t>(f.next)] = v;
+                f.next += covers;
+                return;
+            }
         }
         Frame& f = stack_[frameIndex];
         Spend(sizeof(Value), at);
-        doc_.nodes[f.node].values.push_back(v);
+        if (inArray)
+            elements_.push_back(v);
+        else
+            doc_.nodes[f.node].values[static_cast<std::size_t>(f.next)] = v;
         f.next += covers;
     }
 
@@ -551,8 +626,16 @@ class Reader {
     std::size_t budget_ = 0;
     Document doc_;
     std::vector<Frame> stack_;
+    std::vector<Value> elements_;        // the elements of the arrays whose frames are on the stack
     std::vector<std::int32_t> pending_;  // libraries read since the last object record
     std::unordered_set<std::int32_t> libraryIds_;
+    // A stream names one library or a few: their ids are checked without hashing.
+    static constexpr std::size_t kFewLibraries = 4;
+    std::vector<std::int32_t> fewLibraries_;
+    bool IsLibrary(std::int32_t id) const {
+        if (libraryIds_.size() > kFewLibraries) return libraryIds_.count(id) != 0;
+        return std::find(fewLibraries_.begin(), fewLibraries_.end(), id) != fewLibraries_.end();
+    }
     std::vector<std::pair<std::int32_t, std::size_t>> refs_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tables/AllTables.h"
+#include "tables/ContentRules.h"
 #include "tables/TableCatalog.h"
 #include "tables/TableCompiler.h"
 #include "tests/support/GameTest.h"
@@ -51,34 +52,9 @@ TEST_F(TableContentTest, EveryTextHasAllSevenLanguages) {
              {&row->zh, &row->en, &row->zhTW, &row->es, &row->pt, &row->ja, &row->ko})
             EXPECT_FALSE(text->empty()) << key;
     }
-    for (const char* key : {"资源不足",
-                            "缺少猪猪",
-                            "解锁生活科技小标题",
-                            "升级建筑小标题",
-                            "升级建筑信息",
-                            "金币不足",
-                            "钻石不足",
-                            "等级上限",
-                            "建筑等级不足",
-                            "探索猪猪人数不足",
-                            "攻击力",
-                            "生命值",
-                            "攻击速度",
-                            "重击率",
-                            "区域探索",
-                            "普通战斗",
-                            "头目战斗",
-                            "特殊事件",
-                            "成就进度",
-                            "分钟格式",
-                            "紫星",
-                            "等级",
-                            "数量",
-                            "切换语言后建议重启游戏",
-                            "遣散规则",
-                            "无法遣散",
-                            "遣散猪猪"})
-        EXPECT_TRUE(LanguageData::GetData(key)) << key;
+    for (std::string_view key : tables::CodeTextKeys())
+        EXPECT_TRUE(LanguageData::GetData(std::string(key))) << key;
+    EXPECT_TRUE(LanguageData::GetData("紫星"));
     EXPECT_EQ(LanguageData::GetData("资源不足")->en, "Not enough resources");
 }
 

@@ -220,3 +220,37 @@ TEST(GridGraph, RegionsDoNotJoinThroughCorners) {
     EXPECT_NE(region(2, 0), region(4, 0)) << "(2, 0) meets (3, 1) only at a corner";
     EXPECT_EQ(region(2, 1), -1);
 }
+
+// A rescan updates the tables only around the cells that changed; after any run of changes they
+// must equal those of a graph scanned once from the same shapes.
+TEST(GridGraph, RescansAfterChangesEqualAScanFromScratch) {
+    struct Box {
+        Vec2 a, b;
+        const char* part;
+    };
+    const Box walls[] = {{{3, 5}, {9, 6}, ""},   {{10, 1}, {11, 14}, ""},    {{12, 8}, {15, 9}, "gate"},
+                         {{15, 8}, {19, 9}, ""}, {{2, 12}, {5, 15}, "door"}, {{6, 2}, {8, 3}, "gate"}};
+    auto build = [&](GridGraph& g, bool gate, bool door) {
+        g.ClearShapes();
+        g.AddArea({0, 0}, {20, 16});
+        for (const Box& w : walls)
+            g.AddObstacle(w.a, w.b, w.part);
+        g.SetPartOpen("gate", gate, false);
+        g.SetPartOpen("door", door, false);
+        g.Scan();
+    };
+    GridGraph rescanned({0, 0}, 1, 20, 16);
+    const std::pair<bool, bool> steps[] = {
+        {true, true}, {false, true}, {false, false}, {true, false}, {true, true}};
+    for (const auto& [gate, door] : steps) {
+        build(rescanned, gate, door);
+        GridGraph fresh({0, 0}, 1, 20, 16);
+        build(fresh, gate, door);
+        for (int node = 0; node < fresh.NodeCount(); ++node) {
+            ASSERT_EQ(rescanned.Moves(node), fresh.Moves(node)) << node;
+            ASSERT_EQ(rescanned.Region(node), fresh.Region(node)) << node;
+            for (int d = 0; d < 8; ++d)
+                ASSERT_EQ(rescanned.JumpRun(node, d), fresh.JumpRun(node, d)) << node << " direction " << d;
+        }
+    }
+}

@@ -7,11 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <string>
 
 #include "engine/Base64.h"
 #include "engine/nrbf/Document.h"
 #include "engine/nrbf/Dump.h"
 #include "tests/engine/nrbf/GoldenTypes.h"
+#include "tests/engine/nrbf/StreamBuilder.h"
 
 namespace {
 
@@ -28,6 +31,32 @@ TEST(NrbfDocument, EveryGoldenStreamWritesBackByteForByte) {
         EXPECT_EQ(doc->size, bytes.size()) << name;
         EXPECT_EQ(nrbf::WriteDocument(*doc), bytes) << name;
     }
+}
+
+// Ids are looked up by table for the small ones of either sign (objects count up from 1, the
+// value types written in place down from -1) and by map for any other: each finds its own
+// record, and an id that no record took finds none.
+TEST(NrbfDocument, FindsRecordsByIdsOfEitherSignAndAnySize) {
+    const std::int32_t ids[] = {-2, 3, std::numeric_limits<std::int32_t>::min(),
+                                std::numeric_limits<std::int32_t>::max(), -1'000'000};
+    golden::StreamBuilder s;
+    s.ObjectArray(1, 2 * static_cast<std::int32_t>(std::size(ids)));
+    for (std::int32_t id : ids)
+        s.String(id, "s" + std::to_string(id));
+    for (std::int32_t id : ids)
+        s.Ref(id);
+    auto bytes = s.End().Bytes();
+    auto doc = nrbf::ParseDocument(bytes);
+    ASSERT_TRUE(doc) << doc.Error();
+    for (std::int32_t id : ids) {
+        const nrbf::Node* node = doc->Find(id);
+        ASSERT_TRUE(node) << id;
+        EXPECT_EQ(node->text, "s" + std::to_string(id));
+    }
+    for (std::int32_t id : {-3, 2, 0, -1'000'001})
+        EXPECT_FALSE(doc->Find(id)) << id;
+    EXPECT_EQ(doc->Root().values.size(), 2 * std::size(ids));
+    EXPECT_EQ(nrbf::WriteDocument(*doc), bytes);
 }
 
 TEST(NrbfDocument, DumpShowsRecordsMembersAndValues) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "engine/nrbf/Document.h"
 #include "tests/engine/nrbf/GoldenTypes.h"
@@ -70,6 +72,9 @@ TEST(NrbfMalformed, EachBadStreamIsRefusedWithWhatAndWhere) {
          "the root object 5 never comes", 1},
         {"id used twice", StreamBuilder().String(1, "x").String(1, "y").End().Bytes(), "id 1 is used twice",
          24},
+        {"value type id used twice",
+         StreamBuilder().ObjectArray(1, 2).String(-3, "x").String(-3, "y").End().Bytes(),
+         "id -3 is used twice", 33},
         {"null run longer than the array",
          StreamBuilder().ObjectArray(1, 2).Record(RT::ObjectNullMultiple256).Byte(3).End().Bytes(),
          "null run of 3 is longer than the 2 elements left", 26},
@@ -169,7 +174,9 @@ std::vector<std::uint8_t> Edited(const std::string& name, Edit edit) {
 nrbf::Value& Member(nrbf::Document& doc, nrbf::Node& node, const std::string& name) {
     const auto& names = doc.ClassOf(node).memberNames;
     auto it = std::find(names.begin(), names.end(), name);
-    return node.values.at(static_cast<std::size_t>(it - names.begin()));
+    auto index = static_cast<std::size_t>(it - names.begin());
+    if (index >= node.values.size()) throw std::out_of_range("no member " + name);
+    return node.values[index];
 }
 
 nrbf::Node& Root(nrbf::Document& doc) {

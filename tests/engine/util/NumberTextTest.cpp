@@ -282,6 +282,16 @@ TEST(NumberText, ParseFloat) {
     EXPECT_EQ(NumberText::ParseDouble("1e309"), std::nullopt);
 }
 
+TEST(NumberText, ParseBool) {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::optional<bool>> cases[] = {
+        {"True", true},     {"false", false},      {" TRUE\t", true},       {"\0False\0"sv, false},
+        {"", std::nullopt}, {"yes", std::nullopt}, {"Tru e", std::nullopt}, {"1", std::nullopt},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(NumberText::ParseBool(text), value) << '"' << text << '"';
+}
+
 TEST(NumberText, RoundTripTextsReadBackExactly) {
     std::vector<float> floats = {0.1f,   1.0f / 3.0f, 16777217.0f, 3.4028235e38f,
                                  1e-45f, -7.25e-12f,  123456.789f};
