@@ -106,7 +106,7 @@ void BM_ColdLoadGrownTables(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdLoadGrownTables)
     ->RangeMultiplier(2)
-    ->Range(1, 16)
+    ->Range(1, 8)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 

@@ -180,9 +180,11 @@ int Prefs::TryOpen(std::string& error) {
         const char* sql;
     } statements[] = {
         {&select_, "SELECT kind, value FROM entries WHERE key = ?1"},
+        // An entry written again with what it holds changes no page, so the commit writes nothing.
         {&upsert_,
          "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
-         "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+         "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value "
+         "WHERE kind IS NOT excluded.kind OR value IS NOT excluded.value"},
         {&delete_, "DELETE FROM entries WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM entries"},
     };

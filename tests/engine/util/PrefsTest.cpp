@@ -151,6 +151,25 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
     EXPECT_EQ(prefs.GetInt("a"), 4);
 }
 
+// Writing an entry with what it already holds adds nothing to the write-ahead log; a new value
+// or a new kind of the same key does.
+TEST_F(PrefsTest, WritingTheSameEntryAgainWritesNothing) {
+    Prefs prefs(folder_.Path());
+    const std::filesystem::path wal = DbPath().string() + "-wal";
+    const std::string big(5000, 'b');
+    prefs.SetString("s", big);
+    prefs.SetInt("i", 7);
+    const auto logged = std::filesystem::file_size(wal);
+    prefs.SetString("s", big);
+    prefs.SetInt("i", 7);
+    EXPECT_EQ(std::filesystem::file_size(wal), logged);
+    prefs.SetString("i", "7");
+    EXPECT_GT(std::filesystem::file_size(wal), logged);
+    EXPECT_EQ(prefs.GetString("i"), "7");
+    prefs.SetString("s", big + "!");
+    EXPECT_EQ(prefs.GetString("s"), big + "!");
+}
+
 TEST_F(PrefsTest, BothDurabilitiesKeepWhatIsSet) {
     for (auto durability : {Prefs::Durability::ProcessCrash, Prefs::Durability::PowerLoss}) {
         {
