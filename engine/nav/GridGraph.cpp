@@ -357,14 +357,16 @@ void GridGraph::BuildDerived(int x0, int x1, int y0, int y1) {
     }
     // A straight run reads the moves along its line and the cells beside it, so the lines
     // through the changed moves and one more on either side.
+    const int rowLow = std::max(my0 - 1, 0), rowHigh = std::min(my1 + 1, height_ - 1);
+    const int columnLow = std::max(mx0 - 1, 0), columnHigh = std::min(mx1 + 1, width_ - 1);
     for (int d = 0; d < 4; ++d) {
         if (kStepX[d] != 0)
-            BuildStraightJumps(d, 0, width_ - 1, std::max(my0 - 1, 0), std::min(my1 + 1, height_ - 1));
+            BuildStraightJumps(d, 0, width_ - 1, rowLow, rowHigh);
         else
-            BuildStraightJumps(d, std::max(mx0 - 1, 0), std::min(mx1 + 1, width_ - 1), 0, height_ - 1);
+            BuildStraightJumps(d, columnLow, columnHigh, 0, height_ - 1);
     }
     for (int d = 4; d < 8; ++d)
-        BuildDiagonalJumps(d);
+        BuildDiagonalJumps(d, rowLow, rowHigh, columnLow, columnHigh);
 }
 
 void GridGraph::BuildStraightJumps(int d, int xLow, int xHigh, int yLow, int yHigh) {
@@ -400,15 +402,21 @@ void GridGraph::BuildStraightJumps(int d, int xLow, int xHigh, int yLow, int yHi
     }
 }
 
-void GridGraph::BuildDiagonalJumps(int d) {
-    // As for the straight runs, from the next node's run; the straight runs are done.
+void GridGraph::BuildDiagonalJumps(int d, int rowLow, int rowHigh, int columnLow, int columnHigh) {
+    // As for the straight runs, from the next node's run; the straight runs are done. A node's
+    // run depends on the nodes along its ray alone: their moves and their straight runs along
+    // the ray's two parts. A straight run reads the cells ahead of it, so it changed only before
+    // the changed cells, and a ray meets a change only when it starts before them in both
+    // directions: the other nodes keep their runs.
     const int dx = kStepX[d], dy = kStepY[d];
     const int alongX = dx > 0 ? 0 : 1, alongY = dy > 0 ? 2 : 3;
     const int xs = dx > 0 ? width_ - 1 : 0, xe = dx > 0 ? -1 : width_, xi = dx > 0 ? -1 : 1;
     const int ys = dy > 0 ? height_ - 1 : 0, ye = dy > 0 ? -1 : height_, yi = dy > 0 ? -1 : 1;
     const int nodeStep = dx + dy * width_;
     for (int y = ys; y != ye; y += yi) {
-        for (int x = xs; x != xe; x += xi) {
+        if (dy > 0 ? y > rowHigh : y < rowLow) continue;
+        const int xFrom = dx > 0 ? std::min(xs, columnHigh) : std::max(xs, columnLow);
+        for (int x = xFrom; x != xe; x += xi) {
             const int node = NodeIndex(x, y);
             const bool can = (moves_[static_cast<std::size_t>(node)] >> d) & 1u;
             const int next = can ? node + nodeStep : node;

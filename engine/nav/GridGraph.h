@@ -137,7 +137,9 @@ class GridGraph {
     // The straight runs in direction d of the nodes in [xLow, xHigh] x [yLow, yHigh]; along a
     // row the range must hold whole rows, along a column whole columns.
     void BuildStraightJumps(int d, int xLow, int xHigh, int yLow, int yHigh);
-    void BuildDiagonalJumps(int d);
+    // The diagonal runs in direction d after the straight runs of the rows [rowLow, rowHigh] and
+    // the columns [columnLow, columnHigh] were rebuilt.
+    void BuildDiagonalJumps(int d, int rowLow, int rowHigh, int columnLow, int columnHigh);
     // Calls visit(x, y) for every cell the segment touches, in order, until visit returns false;
     // cells may lie outside the grid. Returns false when stopped.
     template <typename Visit>

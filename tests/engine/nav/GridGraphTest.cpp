@@ -222,29 +222,30 @@ TEST(GridGraph, RegionsDoNotJoinThroughCorners) {
 }
 
 // A rescan updates the tables only around the cells that changed; after any run of changes they
-// must equal those of a graph scanned once from the same shapes.
+// must equal those of a graph scanned once from the same shapes. The grid is mostly open, so that
+// runs are long and a change reaches far along them.
 TEST(GridGraph, RescansAfterChangesEqualAScanFromScratch) {
     struct Box {
         Vec2 a, b;
         const char* part;
     };
-    const Box walls[] = {{{3, 5}, {9, 6}, ""},   {{10, 1}, {11, 14}, ""},    {{12, 8}, {15, 9}, "gate"},
-                         {{15, 8}, {19, 9}, ""}, {{2, 12}, {5, 15}, "door"}, {{6, 2}, {8, 3}, "gate"}};
+    const Box walls[] = {{{5, 20}, {18, 21}, ""},  {{18, 20}, {22, 21}, "gate"}, {{30, 4}, {31, 9}, "door"},
+                         {{22, 20}, {34, 21}, ""}, {{8, 6}, {9, 7}, "door"},     {{36, 26}, {37, 27}, ""}};
     auto build = [&](GridGraph& g, bool gate, bool door) {
         g.ClearShapes();
-        g.AddArea({0, 0}, {20, 16});
+        g.AddArea({0, 0}, {40, 30});
         for (const Box& w : walls)
             g.AddObstacle(w.a, w.b, w.part);
         g.SetPartOpen("gate", gate, false);
         g.SetPartOpen("door", door, false);
         g.Scan();
     };
-    GridGraph rescanned({0, 0}, 1, 20, 16);
+    GridGraph rescanned({0, 0}, 1, 40, 30);
     const std::pair<bool, bool> steps[] = {
         {true, true}, {false, true}, {false, false}, {true, false}, {true, true}};
     for (const auto& [gate, door] : steps) {
         build(rescanned, gate, door);
-        GridGraph fresh({0, 0}, 1, 20, 16);
+        GridGraph fresh({0, 0}, 1, 40, 30);
         build(fresh, gate, door);
         for (int node = 0; node < fresh.NodeCount(); ++node) {
             ASSERT_EQ(rescanned.Moves(node), fresh.Moves(node)) << node;
