@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "state/LanguageModule.h"
 #include "state/MyTool.h"
+#include "state/PlayerText.h"
 
 // The shop panels (restaurant, pub, market) show two widgets that the panels layer owns: an item
 // icon with its count and the page dots. The panels layer registers what drives them here at
@@ -32,9 +33,7 @@ inline void PageDotsSet(const engine::Ref<engine::GameObject>& dots, int index, 
 }
 
 // The translation of a source text.
-inline std::string Tr(const std::string& source) {
-    return KoroGame::LanguageModule::Instance().GetLanguage(source);
-}
+using KoroGame::playertext::Tr;
 // The translation shown in the message dialog.
 inline void Message(const std::string& source) {
     MyTool::ShowMessage(Tr(source));

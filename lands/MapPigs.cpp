@@ -1,5 +1,7 @@
 #include "lands/MapPigs.h"
 
+#include <algorithm>
+
 #include "engine/Input.h"
 #include "engine/Transform.h"
 #include "framework/GameSettings.h"
@@ -12,10 +14,10 @@
 namespace MapPigs {
 
 void AddFreeFirstPigs(SlotType type, std::vector<int>& out, bool firstSlotOnly) {
-    std::vector<int> places = KoroGame::SlotModule::Instance().FindAllSlotID(type);
-    if (firstSlotOnly && places.size() > 1) places.resize(1);
-    for (int place : places) {
-        const int pig = PlotParts::FirstPig(place);
+    const std::vector<int> places = KoroGame::SlotModule::Instance().FindAllSlotID(type);
+    const std::size_t count = firstSlotOnly ? std::min<std::size_t>(places.size(), 1) : places.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int pig = PlotParts::FirstPig(places[i]);
         if (pig != 0 && !KoroGame::WalkingRoleModule::Instance().IsWalking(pig)) out.push_back(pig);
     }
 }

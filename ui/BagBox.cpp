@@ -18,6 +18,7 @@
 #include "state/FryTechnologyModule.h"
 #include "state/LanguageModule.h"
 #include "state/PayModule.h"
+#include "state/PlayerText.h"
 #include "state/RoleModule.h"
 #include "state/SeedTechnologyModule.h"
 #include "state/SlotModule.h"
@@ -35,11 +36,9 @@
 using KoroFramework::NoticeTool;
 using FrameEnum = FrameData::FrameEnum;
 
-namespace {
+using KoroGame::playertext::Tr;
 
-std::string Tr(const std::string& key) {
-    return KoroGame::LanguageModule::Instance().GetLanguage(key);
-}
+namespace {
 
 // The sprite path of a picture column, through the asset cache (none for an empty path).
 std::string SpritePath(const std::string& path) {

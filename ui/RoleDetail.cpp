@@ -11,6 +11,7 @@
 #include "state/BagType.h"
 #include "state/LanguageModule.h"
 #include "state/MyTool.h"
+#include "state/PlayerText.h"
 #include "state/RoleModule.h"
 #include "ui/PanelButtons.h"
 
@@ -18,11 +19,9 @@ using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
 using FrameEnum = FrameData::FrameEnum;
 
-namespace {
+using KoroGame::playertext::Tr;
 
-std::string Tr(const std::string& key) {
-    return KoroGame::LanguageModule::Instance().GetLanguage(key);
-}
+namespace {
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
