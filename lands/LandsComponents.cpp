@@ -11,6 +11,14 @@
 #include "lands/Fishing.h"
 #include "lands/FishingUI.h"
 #include "lands/Land.h"
+#include "lands/Lumbering.h"
+#include "lands/LumberingLand.h"
+#include "lands/LumberingRoleUI.h"
+#include "lands/LumberingTree.h"
+#include "lands/LumberingWarehouse.h"
+#include "lands/Mining.h"
+#include "lands/MiningCar.h"
+#include "lands/MiningLand.h"
 #include "lands/ShowLandDetailUI.h"
 #include "lands/Trade.h"
 #include "lands/WorkingPlaceBag.h"
@@ -34,4 +42,12 @@ void RegisterLandsComponents() {
     Farm::RegisterComponent();
     Fish::RegisterComponent();
     Trade::RegisterComponent();
+    LumberingTree::RegisterComponent();
+    LumberingWarehouse::RegisterComponent();
+    LumberingLand::RegisterComponent();
+    MiningLand::RegisterComponent();
+    MiningCar::RegisterComponent();
+    Lumbering::RegisterComponent();
+    Mining::RegisterComponent();
+    LumberingRoleUI::RegisterComponent();
 }

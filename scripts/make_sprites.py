@@ -1935,10 +1935,101 @@ def shop_pictures():
     return out
 
 
+# The lumbering and mining maps: trees, stumps, warehouses, wood piles, the rock face and the cart
+
+
+def woodland_pictures():
+    """The map objects of the lumbering and mining maps, drawn at 128 px a world unit."""
+    out = {}
+    pine, pine_dark = "#5aa05a", "#3f7f46"
+    # A standing pine: three tiers over a short trunk.
+    p = Pic(128, 192)
+    s = p.stroke(5)
+    p.add(rect(54, 140, 20, 42, WOOD, s, 5))
+    p.add(poly([(64, 18), (110, 150), (18, 150)], p.fill(pine), s))
+    p.add(poly([(64, 50), (100, 120), (28, 120)], light(pine, 0.12), s),
+          poly([(64, 24), (90, 84), (38, 84)], light(pine, 0.22), s), shine(52, 62, 8, 14))
+    out["woodlands/tree"] = p
+    # The stump left after a cut, with its rings.
+    p = Pic(128, 96)
+    s = p.stroke(5)
+    p.add(rect(40, 36, 48, 40, p.fill(WOOD), s, 8), ellipse(64, 36, 24, 10, light(WOOD, 0.45), s),
+          ellipse(64, 36, 12, 5, "none", pen(shade(WOOD, 0.75), 3)), path("M28 80 Q64 70 100 80", "none", pen(GRASS_DARK, 5)))
+    out["woodlands/stump"] = p
+    # Leaves shaken off a tree under the axe.
+    p = Pic(128, 128)
+    s = p.stroke(3)
+    for x, y, c in ((30, 36, pine), (92, 28, light(pine, 0.2)), (60, 70, pine_dark), (100, 84, pine), (24, 96, light(pine, 0.3))):
+        p.add(leaf(x, y, 14, c, s))
+    out["woodlands/leaves"] = p
+    # A sapling growing back from the stump.
+    p = Pic(128, 128)
+    s = p.stroke(4)
+    p.add(line(64, 112, 64, 58, pine_dark, 6), leaf(48, 62, 18, p.fill(GRASS), s), leaf(80, 52, 18, GRASS, s),
+          star(96, 30, 10, YELLOW, p.stroke(3)), star(30, 40, 7, YELLOW, p.stroke(3)))
+    out["woodlands/sprout"] = p
+    # The puff a falling tree leaves.
+    p = Pic(128, 128)
+    s = p.stroke(4)
+    for x, y, r in ((44, 76, 26), (80, 70, 30), (62, 48, 24), (96, 92, 16), (30, 98, 14)):
+        p.add(circle(x, y, r, p.fill(CLOUD) if r == 26 else CLOUD, s))
+    out["woodlands/puff"] = p
+    # The warehouse: a building site before the plot opens, then a wooden shed.
+    p = Pic(256, 192)
+    s = p.stroke(6)
+    p.add(rect(20, 120, 216, 56, p.fill(light(SOIL, 0.25)), s, 14))
+    for x in (40, 216):
+        p.add(rect(x - 7, 40, 14, 100, WOOD, s, 4))
+    p.add(line(40, 60, 216, 60, shade(WOOD), 8))
+    out["woodlands/warehouse_empty"] = p
+    for name, wall in (("warehouse", WOOD), ("mine_warehouse", STONE)):
+        p = Pic(256, 192)
+        s = p.stroke(6)
+        p.add(rect(30, 70, 196, 108, p.fill(wall), s, 10))
+        p.add(poly([(14, 78), (128, 16), (242, 78)], RED if wall == WOOD else shade(WOOD), s),
+              rect(96, 104, 64, 74, shade(wall, 0.7), s, 6), line(128, 104, 128, 178, OUTLINE, 4), shine(60, 90, 16, 6))
+        out["woodlands/" + name] = p
+    # One pile of logs in the warehouse yard.
+    p = Pic(128, 96)
+    s = p.stroke(4)
+    for i, (x, y) in enumerate(((20, 56), (64, 56), (42, 26))):
+        p.add(rect(x, y, 52, 30, p.fill(WOOD) if i == 0 else WOOD, s, 13), ellipse(x + 44, y + 15, 9, 13, light(WOOD, 0.45), s))
+    out["woodlands/wood_pile"] = p
+    # The rock face of a mining plot: a grey cliff with a dusty floor.
+    p = Pic(384, 256)
+    s = p.stroke(8)
+    p.add(rect(8, 90, 368, 158, p.fill(light(SAND, 0.05)), s, 30),
+          path("M8 120 Q40 20 120 40 Q190 0 260 36 Q330 10 376 110 L376 130 L8 130 Z", shade(STONE, 0.95), s))
+    for x, y in ((70, 70), (180, 50), (300, 66)):
+        p.add(path("M%g %g l18 -16 l20 14" % (x, y), "none", pen(shade(STONE, 0.7), 5)))
+    out["woodlands/rock_face"] = p
+    # The mine cart, empty and loaded, seen from the side and from the front.
+    for load in ("empty", "full"):
+        for view in ("side", "front"):
+            for frame in (0, 1):
+                p = Pic(128, 128)
+                s = p.stroke(5)
+                bob = 2 * frame
+                w = 96 if view == "side" else 72
+                x = 64 - w / 2
+                if load == "full":
+                    for cx in ((x + 22, x + 48, x + w - 22) if view == "side" else (x + 22, x + w - 22)):
+                        p.add(circle(cx, 52 + bob, 16, shade(STONE, 0.9), s))
+                    p.add(poly([(x + 30, 50 + bob), (x + 36, 34 + bob), (x + 42, 50 + bob)], GOLD, p.stroke(3)))
+                p.add(path("M%g %g L%g %g L%g %g L%g %g Z" % (x, 56 + bob, x + w, 56 + bob, x + w - 10, 98 + bob, x + 10, 98 + bob),
+                           p.fill(shade(WOOD, 0.9)), s))
+                p.add(line(x + 6, 72 + bob, x + w - 6, 72 + bob, shade(WOOD, 0.7), 4))
+                wheels = (x + 22, x + w - 22)
+                for cx in wheels:
+                    p.add(circle(cx, 106, 12, DARK, s), circle(cx, 106, 4, STONE))
+                out["woodlands/cart_%s_%s_%d" % (load, view, frame)] = p
+    return out
+
+
 def sets():
     """The named sets: pictures the panels and map objects use by path."""
     out = {"kit": kit(), "workshops": workshops(), "marks": marks(), "home": home_pieces(), "logos": logos(), "fixed": fixed_pictures(), "shops": shop_pictures(), "pig": {}, "visitors": {},
-           "animals": {}, "story": {}, "lands": land_pictures()}
+           "animals": {}, "story": {}, "lands": land_pictures(), "woodlands": woodland_pictures()}
     for r in rows("PigAnimationData"):
         for i, pic in enumerate(pig_frames(r["Animation"])):
             out["pig"]["role/pig/%s_%d" % (r["Animation"], i)] = pic

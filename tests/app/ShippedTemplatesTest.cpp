@@ -36,7 +36,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_SowSeeds",
     "UI_ShowAnimals",
     "UI_Mining",
-    "UI_LumberingRole",
     "UI_Technology",
     "UI_WarTechnology",
     "UI_ShowWeaponDrawing",
