@@ -45,7 +45,7 @@ void LumberingRoleUI::OnEnable() {
         engine::Args none;
         Close(NoticeEnum::CLOSELUMBERINGROLEUI, none);
     });
-    PlotParts::Rebind(startButton, [this] { Start(); });
+    PlotParts::Rebind(startButton, [this] { StartWork(); });
     NoticeTool::RegisterNotice(NoticeEnum::RESORTWORKINGROLE,
                                NoticeCall(this, &LumberingRoleUI::ResortWorkingRole));
     NoticeTool::RegisterNotice(NoticeEnum::CLOSELUMBERINGROLEUI, NoticeCall(this, &LumberingRoleUI::Close));
@@ -106,7 +106,7 @@ bool LumberingRoleUI::Job(PPData::PPEnum& pp, NoticeEnum& notice) const {
     return false;
 }
 
-void LumberingRoleUI::Start() {
+void LumberingRoleUI::StartWork() {
     PlotParts::Sound(1);
     PPData::PPEnum pp{};
     NoticeEnum notice{};

@@ -36,7 +36,8 @@ class LumberingRoleUI : public KoroGame::KoroFrame {
     void SetPredictTime(bool isActive);
     void GetCoffee();
     void Close(NoticeEnum id, engine::Args& args);
-    void Start();
+    // The start button (not the engine's Start, which runs on the first frame).
+    void StartWork();
 
     static void RegisterComponent();
 

@@ -30,6 +30,8 @@ void LumberingTree::SetTreeEmpty() {
     if (PlotParts::Shown(tree)) {
         Show(disappearEffect, true);
         Show(tree, false);
+        Invoke(
+            "Puff", [this] { Show(disappearEffect, false); }, kPuffSeconds);
     }
 }
 

@@ -19,6 +19,7 @@ class LumberingTree : public engine::Component {
 
     static constexpr double kShakePeriod = 1.5;
     static constexpr float kSway = 0.003f;
+    static constexpr double kPuffSeconds = 0.6;  // the puff of a falling tree
 
     void SetTree();
     void SetTreeEmpty();

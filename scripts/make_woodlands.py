@@ -28,17 +28,17 @@ def slider(name, pos, width, active=True):
 
 
 def countdown(name, pos, active=False):
-    return world_canvas(name, pos, [ui("Time", (200, 40), (0, 0), [text("", 26, localised=False)])], (200, 44), active)
+    return world_canvas(name, pos, [ui("Time", (120, 20), (0, 0), [text("", 14, localised=False)])], (120, 22), active)
 
 
 def lock_looks(price_pos, extra_building=()):
     lock = obj("Lock", (0, 0), [sprite("lands/plot_locked", (1.0, 1.0), 1)], [
-        world_canvas("Canvas", price_pos, [button("BuildButton", (130, 56), (0, 0), "yellow", None, "ui/icons/coin",
-                                                  active=False)], (140, 70))], active=False)
+        world_canvas("Canvas", price_pos, [button("BuildButton", (60, 30), (0, 0), "yellow", None, "ui/icons/coin",
+                                                  active=False)], (70, 36))], active=False)
     building = obj("Building", (0, 0), [sprite("lands/plot_building", (1.0, 1.0), 1)], [
-        world_canvas("Canvas", (0, -0.6), [ui("BuildTime", (160, 40), (0, 0), [text("", 26, localised=False)]),
-                                           button("AdButton", (70, 56), (120, 0), "blue", None, "ui/icons/diamond")],
-                     (300, 60)),
+        world_canvas("Canvas", (0, -0.6), [ui("BuildTime", (100, 20), (0, 0), [text("", 14, localised=False)]),
+                                           button("AdButton", (34, 26), (70, 0), "blue", None, "ui/icons/diamond")],
+                     (180, 30)),
         slider("Slider", (0, -0.45), 0.8)] + list(extra_building), active=False)
     return lock, building
 
@@ -82,21 +82,21 @@ def lumbering_plot(pid):
         obj("Finish", (0, 0.1), [sprite("lands/sparkle", (0.8, 0.8), 30)], active=False),
         countdown("Time", (0, -0.62)),
         slider("Slider", (0, -0.52), 0.7),
-        world_canvas("Canvas", (0, 0.45), [ui("HarvestButton", (80, 80), (0, 0), [image(WHITE, "lands/bubble"), {"type": "Button"},
+        world_canvas("Canvas", (0, 0.45), [ui("HarvestButton", (44, 44), (0, 0), [image(WHITE, "lands/bubble"), {"type": "Button"},
                                                                                    {"type": "CropZoomAnim"}],
-                                               [ui("Pic", (56, 56), (0, 4), [image(WHITE, "icons/items/2", False, True)])],
-                                               active=False)], (90, 90)),
+                                               [ui("Pic", (30, 30), (0, 2), [image(WHITE, "icons/items/2", False, True)])],
+                                               active=False)], (50, 50)),
     ])
     idle = obj("Idle", (0, 0), None, [world_canvas("Canvas", (-0.7, 0.0), [
-        button("StartButton", (90, 80), (0, 0), "green", None, "Textures/tool/icon/sceneicon_3", active=False)], (100, 90))],
+        button("StartButton", (44, 40), (0, 0), "green", None, "Textures/tool/icon/sceneicon_3", active=False)], (50, 44))],
         active=False)
     run = obj("Run", (0, 0), None, [world_canvas("Canvas", (1.05, -0.2), [
         ui("WorkersButton", (80, 60), (0, 0), [image([1, 1, 1, 0.01]), {"type": "Button"}])], (90, 70))], active=False)
     restore = obj("Restore", (0, 0), None, [
         slider("Slider", (-0.7, -0.62), 0.9),
-        world_canvas("Canvas", (-0.7, -0.75), [ui("Time", (160, 40), (-30, 0), [text("", 26, localised=False)]),
-                                               button("AdButton", (70, 56), (80, 0), "blue", None, "ui/icons/diamond")],
-                     (300, 60))], active=False)
+        world_canvas("Canvas", (-0.7, -0.75), [ui("Time", (100, 20), (-20, 0), [text("", 14, localised=False)]),
+                                               button("AdButton", (34, 26), (50, 0), "blue", None, "ui/icons/diamond")],
+                     (180, 30))], active=False)
     land = {"type": "LumberingLand", "landID": pid, "isBuildingTimeText": ref("./Building/Canvas/BuildTime"),
             "slider": ref("./Building/Slider"), "lockList": [ref("./Lock")], "buildingList": [ref("./Building")],
             "idleList": [ref("./Idle")], "restoreList": [ref("./Restore")], "runList": [ref("./Run")],
@@ -164,21 +164,21 @@ def mining_plot(pid):
         countdown("Time", (0, -0.42)),
         slider("Slider", (0, -0.33), 0.6),
         obj("Finish", (0, 0.05), [sprite("lands/sparkle", (0.7, 0.7), 30)], active=False),
-        world_canvas("Canvas", (0, 0.4), [ui("HarvestButton", (80, 80), (0, 0), [image(WHITE, "lands/bubble"), {"type": "Button"},
+        world_canvas("Canvas", (0, 0.4), [ui("HarvestButton", (44, 44), (0, 0), [image(WHITE, "lands/bubble"), {"type": "Button"},
                                                                                   {"type": "CropZoomAnim"}],
-                                              [ui("Pic", (56, 56), (0, 4), [image(WHITE, "icons/items/3", False, True)])],
-                                              active=False)], (90, 90)),
+                                              [ui("Pic", (30, 30), (0, 2), [image(WHITE, "icons/items/3", False, True)])],
+                                              active=False)], (50, 50)),
     ], active=False)
     idle = obj("Idle", (0, 0), None, [world_canvas("Canvas", (-0.7, 0.0), [
-        button("StartButton", (90, 80), (0, 0), "green", None, "Textures/tool/icon/sceneicon_4", active=False)], (100, 90))],
+        button("StartButton", (44, 40), (0, 0), "green", None, "Textures/tool/icon/sceneicon_4", active=False)], (50, 44))],
         active=False)
     run = obj("Run", (0, 0), None, [world_canvas("Canvas", (1.15, 0.3), [
         ui("WorkersButton", (70, 50), (0, 0), [image([1, 1, 1, 0.01]), {"type": "Button"}])], (80, 60))], active=False)
     restore = obj("Restore", (0, 0), None, [
         slider("Slider", (-0.7, -0.62), 0.9),
-        world_canvas("Canvas", (-0.7, -0.75), [ui("Time", (160, 40), (-30, 0), [text("", 26, localised=False)]),
-                                               button("AdButton", (70, 56), (80, 0), "blue", None, "ui/icons/diamond")],
-                     (300, 60))], active=False)
+        world_canvas("Canvas", (-0.7, -0.75), [ui("Time", (100, 20), (-20, 0), [text("", 14, localised=False)]),
+                                               button("AdButton", (34, 26), (50, 0), "blue", None, "ui/icons/diamond")],
+                     (180, 30))], active=False)
     land = {"type": "MiningLand", "landID": pid, "isBuildingTimeText": ref("./Building/Canvas/BuildTime"),
             "slider": ref("./Building/Slider"), "lockList": [ref("./Lock")], "buildingList": [ref("./Building")],
             "idleList": [ref("./Idle")], "restoreList": [ref("./Restore")], "runList": [ref("./Run")],

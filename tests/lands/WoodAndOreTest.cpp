@@ -268,7 +268,7 @@ TEST_F(WorkerPanelTest, OnePigOffersNoStartTwoRestedPigsStartAndPay) {
     EXPECT_TRUE(two.startButton->gameObject().ActiveSelf());
     const int pp0 = PP(4001), pp1 = PP(4002);
     const int cost = PPData::GetData(PPData::PPEnum::Lumbering)->value;
-    two.Start();
+    two.StartWork();
     ASSERT_EQ(HeardOf(NoticeEnum::LUMBERINGSTART).size(), 1u);
     EXPECT_EQ(PP(4001), pp0 - cost);
     EXPECT_EQ(PP(4002), pp1 - cost);
@@ -281,7 +281,7 @@ TEST_F(WorkerPanelTest, ATiredPigStartsNothingAndGetsTheCoffee) {
     Tire(4002);
     LumberingRoleUI& ui = Open(61, RoleState::mining);
     const int pp0 = PP(4001);
-    ui.Start();
+    ui.StartWork();
     EXPECT_TRUE(HeardOf(NoticeEnum::LUMBERINGSTART).empty());
     EXPECT_EQ(PP(4001), pp0) << "nothing spent";
     ClearHeard();

@@ -92,7 +92,7 @@ TEST_F(WoodlandsPlayTest, APlotIsBuiltWorkedAndCollected) {
     Workers(41, RoleState::lumbering);
     ASSERT_TRUE(PressButton(PathOf(plot->startButton)));
     StepFrames(20);
-    ASSERT_TRUE(IsOpen(FrameEnum::UI_LumberingRole));
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_LumberingRole)) << ErrorText();
     ASSERT_TRUE(PressButton("Canvas/Frames/layer03/UI_LumberingRole/Panel/StartButton")) << ErrorText();
     StepFrames(20);
     ASSERT_TRUE(TimerModule::Instance().HaveKey(41));
@@ -162,27 +162,28 @@ TEST_F(WoodlandsPlayTest, BothMapsAreDrawnWithPigsAtWork) {
     slots.AddSlot(61, SlotSeri(61, 1, SlotType::mining));
     Workers(41, RoleState::lumbering);
     const int T = LumberingMiningData::GetData(41)->Time;
-    timers.AddTimer(41, 1, now.AddSeconds(-T / 3 + 3), T, 1, false);
+    timers.AddTimer(41, 1, now.AddSeconds(-T / 3 + 1.5), T, 1, false);
     timers.AddTimer(42, -1, now.AddSeconds(-60), 150, 1, false);
     timers.AddTimer(43, 0, now, 180, 1, false);
     KoroFramework::NoticeTool::Broadcast(NoticeEnum::REINITGAME);
     const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
     auto shoot = [&](const std::string& name, int seconds) {
-        for (int i = 0; i < 60 * seconds; ++i)
+        StepSeconds(seconds);
+        for (int i = 0; i < 30; ++i)
             window->Frame();
         const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
         ASSERT_TRUE(window->SaveScreenshot(file));
         EXPECT_GT(std::filesystem::file_size(file), 0u);
     };
     ASSERT_TRUE(PressButton(TabPath(1)));
-    shoot("lands-lumbering", 14);
-    EXPECT_GT(LivePigs(Find<Lumbering>()->roles), 0) << "pigs at work";
+    shoot("lands-lumbering", 6);
+    EXPECT_GT(LivePigs(Find<Lumbering>()->roles), 0) << "pigs at work" << ErrorText();
     Workers(61, RoleState::mining);
     const int M = LumberingMiningData::GetData(61)->Time;
-    timers.AddTimer(61, 1, now.AddSeconds(-M / 2 + 2), M, 1, false);
+    timers.AddTimer(61, 1, engine::Clock::Now().AddSeconds(-M / 2 + 1.5), M, 1, false);
     KoroFramework::NoticeTool::Broadcast(NoticeEnum::REINITGAME);
     ASSERT_TRUE(PressButton(TabPath(0)));
-    shoot("lands-mining", 12);
+    shoot("lands-mining", 6);
     EXPECT_GT(LivePigs(Find<Mining>()->roles), 0) << "pigs at work";
 }
 
