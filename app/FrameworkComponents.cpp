@@ -4,6 +4,7 @@
 #include "buildings/BuildingsComponents.h"
 #include "buildings/ShopComponents.h"
 #include "buildings/WorkshopsComponents.h"
+#include "buildings/OtherBuildingsComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/RendererComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -77,6 +78,7 @@ void RegisterFrameworkComponents() {
     RegisterBuildingsComponents();
     RegisterWorkshopsComponents();
     RegisterShopComponents();
+    RegisterOtherBuildingsComponents();
     RegisterPanelComponents();
     RegisterShopWidgets();
     RegisterServiceComponents();

@@ -1,0 +1,5 @@
+#pragma once
+#include "buildings/FactoryUI.h"
+
+// The panel UI_FodderFactory [building id].
+using FodderFactoryUI = FactoryUI<FactoryKind::fodder>;

@@ -1,0 +1,5 @@
+#pragma once
+#include "buildings/TechResearchButton.h"
+
+// The research button of the fry technology panel.
+using FryTechnologyButton = TechResearchButton<TechKind::fry>;
