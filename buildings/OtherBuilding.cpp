@@ -177,7 +177,7 @@ void OtherBuilding::Run(NoticeEnum, engine::Args&) {
     if (adButton) adButton->gameObject().SetActive(left > kSpeedUpShownAbove);
     if (buildingTimeText) buildingTimeText->SetText(MyTool::TimeFormat(left));
     if (slider && timer->timeNeed > 0)
-        slider->SetSlider(1.0f - static_cast<float>(left) / static_cast<float>(timer->timeNeed));
+        slider->SetValue(1.0f - static_cast<float>(left) / static_cast<float>(timer->timeNeed));
     if (left <= 0) {
         timers.DeleteTimer(buildingID);
         Unlock();

@@ -8,11 +8,11 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/NoticeEnum.h"
 #include "state/SlotType.h"
 #include "tables/BuildingData.h"
-#include "world/SpriteSlider.h"
 
 // A home building that stands at a fixed place of the home map and is built once, in place, on a
 // timer. It keeps no state: it is built while SlotModule holds a slot under its building id, under
@@ -30,7 +30,7 @@ class OtherBuilding : public engine::Component {
     engine::Ref<engine::GameObject> buildingCanvas;
     engine::Ref<engine::GameObject> buildButton, idleButton;
     engine::Ref<engine::Text> buildingTimeText;
-    engine::Ref<SpriteSlider> slider;
+    engine::Ref<engine::Slider> slider;
 
     int buildingID = 0;
     int level = 0;
