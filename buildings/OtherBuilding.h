@@ -66,6 +66,8 @@ class OtherBuilding : public engine::Component {
 
   protected:
     void Awake() override;
+    // Chooses the state again once the object and its template fields stand.
+    void Start() override { Init(); }
     void OnEnable() override;
     void OnDisable() override;
     // The listeners and taps of the building; the factories add their making effect.

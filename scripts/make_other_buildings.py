@@ -29,11 +29,11 @@ PARTS = [("Flowers", 0.0, -8.0, "", ["decorations/23001", "decorations/23003", "
 
 
 def other_building(kind, cls, x, y, scale):
-    fields = {"type": cls, "buildingEnum": kind, "stageParent": ref("Stage"),
-              "lockObjects": [ref("Lock")], "buildingObjects": [ref("Scaffold"), ref("Canvas/Time"), ref("Canvas/Slider")],
-              "idleObjects": [ref("Stage"), ref("Canvas/Tap")], "buildingCanvas": ref("Canvas"),
-              "buildButton": ref("Canvas/BuildButton"), "idleButton": ref("Canvas/Tap"),
-              "buildingTimeText": ref("Canvas/Time"), "slider": ref("Canvas/Slider")}
+    fields = {"type": cls, "buildingEnum": kind, "stageParent": ref("./Stage"),
+              "lockObjects": [ref("./Lock"), ref("./Canvas/BuildButton")], "buildingObjects": [ref("./Scaffold"), ref("./Canvas/Time"), ref("./Canvas/Slider")],
+              "idleObjects": [ref("./Stage"), ref("./Canvas/Tap")], "buildingCanvas": ref("./Canvas"),
+              "buildButton": ref("./Canvas/BuildButton"), "idleButton": ref("./Canvas/Tap"),
+              "buildingTimeText": ref("./Canvas/Time"), "slider": ref("./Canvas/Slider")}
     kids = [obj("Stage"),
             obj("Lock", [h.sprite("home/site", [1.6, 1.6], 2, [0.5, 0.0])]),
             obj("Scaffold", [h.sprite("home/site", [1.6, 1.6], 2, [0.5, 0.0])], active=False),
@@ -47,14 +47,14 @@ def other_building(kind, cls, x, y, scale):
                              [obj("Icon", [rt((44, 44)), image(WHITE, "ui/icons/diamond", False, True)])], active=False),
             ], y=0.4)]
     if cls in ("FertilizerFactory", "FodderFactory"):
-        fields["makingEffect"] = ref("Making")
+        fields["makingEffect"] = ref("./Making")
         kids.append(obj("Making", [h.sprite("UIImages/hud/star", [0.4, 0.4], 6)], position=[0.55, 1.2, -0.02],
                         active=False))
     return obj("OtherBuilding_" + kind, [fields], kids, position=[x, y, h.depth(y)], scale=[scale, scale, 1])
 
 
 def home_part(name, x, y, lock, stages):
-    fields = {"type": "HomePart", "stageParent": ref("Stage"), "lockModel": lock, "stageModels": stages}
+    fields = {"type": "HomePart", "stageParent": ref("./Stage"), "lockModel": lock, "stageModels": stages}
     return obj("HomePart_" + name, [fields], [obj("Stage")], position=[x, y, h.depth(y)])
 
 
@@ -75,12 +75,12 @@ def looks(names, active):
 
 
 def factory_box(i, cls, slot):
-    fields = {"type": cls, "slotID": slot, "idleObjects": [ref("Idle")], "runObjects": [ref("Run")],
-              "completeObjects": [ref("Complete")], "addButton": ref("Idle/Add"), "removeButton": ref("Idle/Remove"),
-              "startButton": ref("Idle/Start"), "harvestButton": ref("Complete/Harvest"),
-              "resoucePic": ref("Idle/Cost/Pic"), "resourceCountText": ref("Idle/Cost/Count"), "pic": ref("Pic"),
-              "perGroupCountText": ref("Pic/Count"), "predictTimeText": ref("Idle/Predict"),
-              "slider": ref("Run/Slider"), "timeText": ref("Run/Time"), "adButton": ref("Run/AdButton")}
+    fields = {"type": cls, "slotID": slot, "idleObjects": [ref("./Idle")], "runObjects": [ref("./Run")],
+              "completeObjects": [ref("./Complete")], "addButton": ref("./Idle/Add"), "removeButton": ref("./Idle/Remove"),
+              "startButton": ref("./Idle/Start"), "harvestButton": ref("./Complete/Harvest"),
+              "resoucePic": ref("./Idle/Cost/Pic"), "resourceCountText": ref("./Idle/Cost/Count"), "pic": ref("./Pic"),
+              "perGroupCountText": ref("./Pic/Count"), "predictTimeText": ref("./Idle/Predict"),
+              "slider": ref("./Run/Slider"), "timeText": ref("./Run/Time"), "adButton": ref("./Run/AdButton")}
     return obj("Box%d" % i, [rt((260, 420), (-290 + i * 290, 60)), image([0.94, 0.88, 0.74, 1]), fields], [
         obj("Pic", [rt((150, 150), (0, 110)), image(WHITE, aspect=True)],
             [label("Count", "", 30, (120, 40), (50, -70))], active=False),
@@ -114,10 +114,10 @@ def factory_window(name, cls, box_cls, slots):
 
 
 def make_box(i, cls, slot):
-    fields = {"type": cls, "slotID": slot, "lockObjects": [], "idleObjects": [ref("Idle")], "runObjects": [ref("Run")],
-              "addButton": ref("Idle/Add"), "removeButton": ref("Run/Remove"), "harvestButton": ref("Run/Harvest"),
-              "pic": ref("Run/Pic"), "slider": ref("Run/Slider"), "timeText": ref("Run/Time"),
-              "harvestText": ref("Run/Harvest/Count")}
+    fields = {"type": cls, "slotID": slot, "lockObjects": [], "idleObjects": [ref("./Idle")], "runObjects": [ref("./Run")],
+              "addButton": ref("./Idle/Add"), "removeButton": ref("./Run/Remove"), "harvestButton": ref("./Run/Harvest"),
+              "pic": ref("./Run/Pic"), "slider": ref("./Run/Slider"), "timeText": ref("./Run/Time"),
+              "harvestText": ref("./Run/Harvest/Count")}
     return obj("Box%d" % i, [rt((260, 360), (-290 + i * 290, 0)), image([0.94, 0.88, 0.74, 1]), fields], [
         obj("Idle", [h.stretch()], [button("Add", "", (150, 150), (0, 40), [1, 1, 1, 0.2],
                                            extra=[obj("Plus", [rt((70, 70)), image(WHITE, "UIImages/hud/build", False, True)])])]),
@@ -131,10 +131,10 @@ def make_box(i, cls, slot):
 
 
 def research_button(cls):
-    fields = {"type": cls, "idleObjects": [ref("Idle")], "runObjects": [ref("Run")],
-              "completeObjects": [ref("Complete")], "timeText": ref("Run/Time"), "slider": ref("Run/Slider"),
-              "addButton": ref("Idle/Add"), "harvestButton": ref("Complete/Harvest"), "kindPic": ref("Pic"),
-              "adButton": ref("Run/AdButton")}
+    fields = {"type": cls, "idleObjects": [ref("./Idle")], "runObjects": [ref("./Run")],
+              "completeObjects": [ref("./Complete")], "timeText": ref("./Run/Time"), "slider": ref("./Run/Slider"),
+              "addButton": ref("./Idle/Add"), "harvestButton": ref("./Complete/Harvest"), "kindPic": ref("./Pic"),
+              "adButton": ref("./Run/AdButton")}
     return obj("Research", [rt((860, 260), (0, 330)), image([0.94, 0.88, 0.74, 1]), fields], [
         obj("Pic", [rt((150, 150), (-300, 0)), image(WHITE, aspect=True)]),
         obj("Idle", [h.stretch()], [button("Add", "研究", (260, 90), (100, 0))]),
@@ -174,14 +174,14 @@ def statuary_window():
 
 
 def technology_box(i, cls):
-    fields = {"type": cls, "lockObjects": [ref("Lock")], "idleObjects": [ref("Idle")], "runObjects": [ref("Run")],
-              "toCompleteObjects": [ref("Ready")], "completedObjects": [ref("Done")], "nameText": ref("Name"),
-              "timeText": ref("Run/Time"), "predictTimeText": ref("Idle/Predict/Text"),
-              "startButton": ref("Idle/Start"), "completeButton": ref("Ready/Complete"), "slider": ref("Run/Slider"),
-              "resources": [ref("Idle/Cost%d" % k) for k in range(4)],
-              "resourcesPic": [ref("Idle/Cost%d/Pic" % k) for k in range(4)],
-              "resourcesCountText": [ref("Idle/Cost%d/Count" % k) for k in range(4)],
-              "icon": ref("Icon"), "adButton": ref("Run/AdButton")}
+    fields = {"type": cls, "lockObjects": [ref("./Lock")], "idleObjects": [ref("./Idle")], "runObjects": [ref("./Run")],
+              "toCompleteObjects": [ref("./Ready")], "completedObjects": [ref("./Done")], "nameText": ref("./Name"),
+              "timeText": ref("./Run/Time"), "predictTimeText": ref("./Idle/Predict/Text"),
+              "startButton": ref("./Idle/Start"), "completeButton": ref("./Ready/Complete"), "slider": ref("./Run/Slider"),
+              "resources": [ref("./Idle/Cost%d" % k) for k in range(4)],
+              "resourcesPic": [ref("./Idle/Cost%d/Pic" % k) for k in range(4)],
+              "resourcesCountText": [ref("./Idle/Cost%d/Count" % k) for k in range(4)],
+              "icon": ref("./Icon"), "adButton": ref("./Run/AdButton")}
     costs = [obj("Cost%d" % k, [rt((120, 44), (-120 + k * 125, -10))],
                  [obj("Pic", [rt((40, 40), (-35, 0)), image(WHITE, aspect=True)]), label("Count", "", 24, (80, 40), (20, 0))],
                  active=False) for k in range(4)]

@@ -80,7 +80,8 @@ TEST_F(OtherBuildingsPlayTest, TheFactoryButtonWaitsForAFarmExpansionAndTheStatu
     EXPECT_TRUE(statuary->IsBuilt());
     EXPECT_TRUE(trade->IsBuilt());
     EXPECT_TRUE(factory->IsLocked());
-    EXPECT_FALSE(factory->buildButton->ActiveInHierarchy());
+    EXPECT_FALSE(factory->buildButton->ActiveInHierarchy())
+        << KoroGame::SlotModule::Instance().GetSlotCount(SlotType::coverFarm) << " farm expansions";
     KoroGame::SlotModule::Instance().AddSlot(1001, SlotSeri(1001, 1, SlotType::coverFarm));
     KoroFramework::NoticeTool::Broadcast(NoticeEnum::UPDATEBUILDBUTTON);
     EXPECT_TRUE(factory->buildButton->ActiveInHierarchy());
@@ -123,9 +124,15 @@ TEST_F(OtherBuildingsPlayTest, TheHomeMapWithTheStatueAndFactoriesAndTheTechnolo
     };
     for (int i = 0; i < 60; ++i)
         window->Frame();
+    // The camera over the statue at the bottom, then over the factories and houses at the top.
+    engine::GameObject* camera = engine().Find("Main Camera");
+    ASSERT_TRUE(camera);
+    camera->transform().SetPosition({-1.5, -5.5, -10});
     shoot("home-statue-bottom");
-    if (auto* camera = engine().Find("Main Camera")) camera->transform().SetPosition({0, 5.5, -10});
-    shoot("home-factories-top");
+    camera->transform().SetPosition({-1.5, 5.5, -10});
+    shoot("home-factories-left");
+    camera->transform().SetPosition({1.5, 5.5, -10});
+    shoot("home-houses-right");
     const int tech = MyTool::GetbuildingID(BuildingData::BuildingEnum::technology);
     KoroGame::RoleModule::Instance().AddRole(RoleData::GetKeys()[0]);
     KoroGame::RoleModule::Instance().SetWorkingPlace(RoleData::GetKeys()[0], tech, RoleState::technology);
