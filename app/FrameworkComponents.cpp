@@ -2,9 +2,9 @@
 
 #include "app/Test.h"
 #include "buildings/BuildingsComponents.h"
+#include "buildings/OtherBuildingsComponents.h"
 #include "buildings/ShopComponents.h"
 #include "buildings/WorkshopsComponents.h"
-#include "buildings/OtherBuildingsComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/RendererComponents.h"
 #include "engine/ui/UiComponents.h"
