@@ -48,7 +48,8 @@ class TechnologyTest : public BuildingsTest {
     static TechnologyBoxOf<K>* BoxOf(TechnologyUIOf<K>& ui, int technology) {
         for (auto& b : ui.technologyBoxs)
             if (PlotParts::Shown(b))
-                if (auto* box = b->template GetComponent<TechnologyBoxOf<K>>(); box->technologyID == technology)
+                if (auto* box = b->template GetComponent<TechnologyBoxOf<K>>();
+                    box->technologyID == technology)
                     return box;
         return nullptr;
     }
