@@ -2,98 +2,12 @@
 #include <cstdint>
 #include <string_view>
 
-// The kind of list the item bag shows (its page), numbered as declared. The bag is opened with
-// one of these and, where the page needs one, a target id (a plot, slot, building or pig id).
-enum class BagType : std::int32_t {
-    seed = 0,
-    crop = 1,
-    freshwaterFry = 2,
-    saltwaterFry = 3,
-    fish = 4,
-    fishing = 5,
-    ore = 6,
-    wood = 7,
-    animal = 8,
-    fertilizerMonster = 9,
-    seedTechnology_Make = 10,
-    seedTechnology = 11,
-    fryTechnology_Make = 12,
-    fryTechnology = 13,
-    removeFertilizerMonster = 14,
-    fertilizer = 15,
-    fertilizerFodder = 16,
-    treeSeed = 17,
-    adventureExplore = 18,
-    weaponDrawing = 19,
-    food = 20,
-    weapon = 21,
-    weapon_Weapon = 22,
-    weapon_Shield = 23,
-    weapon_Tool = 24,
-    allSeed = 25,
-    allFry = 26,
-    other = 27,
-    book = 28,
-    fodder = 29,
-    fodder_Make = 30,
-    fertilizer_Make = 31,
-    decoration11 = 32,
-    decoration12 = 33,
-    decoration21 = 34,
-    decoration22 = 35,
-    coffee = 36,
-    woodAndOre = 37,
-    decoration = 38,
-    animalAnd504 = 39,
-    all = 40,
-};
+#include "tables/BagType.h"
 
-inline constexpr int kBagTypeCount = 41;
+inline constexpr int kBagTypeCount = static_cast<int>(BagType::all) + 1;
 
 // The member's name ("seed", "weapon_Tool", ...): the bag's title key and the name templates
 // use. Empty for a value outside the enum.
-constexpr std::string_view BagTypeName(BagType type) {
-    constexpr std::string_view names[kBagTypeCount] = {"seed",
-                                                       "crop",
-                                                       "freshwaterFry",
-                                                       "saltwaterFry",
-                                                       "fish",
-                                                       "fishing",
-                                                       "ore",
-                                                       "wood",
-                                                       "animal",
-                                                       "fertilizerMonster",
-                                                       "seedTechnology_Make",
-                                                       "seedTechnology",
-                                                       "fryTechnology_Make",
-                                                       "fryTechnology",
-                                                       "removeFertilizerMonster",
-                                                       "fertilizer",
-                                                       "fertilizerFodder",
-                                                       "treeSeed",
-                                                       "adventureExplore",
-                                                       "weaponDrawing",
-                                                       "food",
-                                                       "weapon",
-                                                       "weapon_Weapon",
-                                                       "weapon_Shield",
-                                                       "weapon_Tool",
-                                                       "allSeed",
-                                                       "allFry",
-                                                       "other",
-                                                       "book",
-                                                       "fodder",
-                                                       "fodder_Make",
-                                                       "fertilizer_Make",
-                                                       "decoration11",
-                                                       "decoration12",
-                                                       "decoration21",
-                                                       "decoration22",
-                                                       "coffee",
-                                                       "woodAndOre",
-                                                       "decoration",
-                                                       "animalAnd504",
-                                                       "all"};
-    const auto i = static_cast<std::int32_t>(type);
-    return i >= 0 && i < kBagTypeCount ? names[i] : std::string_view();
+inline std::string_view BagTypeName(BagType type) {
+    return tables::EnumName(type).value_or(std::string_view());
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tables/AllTables.h"
+#include "tables/BagType.h"
 
 namespace tables {
 
@@ -102,49 +103,15 @@ const std::vector<std::string_view>& CodeTextKeys() {
                                                        "研究院效果",
                                                        "铁匠铺效果",
                                                        "战斗研究院效果",
-                                                       "学校效果",
-                                                       "seed",
-                                                       "crop",
-                                                       "freshwaterFry",
-                                                       "saltwaterFry",
-                                                       "fish",
-                                                       "fishing",
-                                                       "ore",
-                                                       "wood",
-                                                       "animal",
-                                                       "fertilizerMonster",
-                                                       "seedTechnology_Make",
-                                                       "seedTechnology",
-                                                       "fryTechnology_Make",
-                                                       "fryTechnology",
-                                                       "removeFertilizerMonster",
-                                                       "fertilizer",
-                                                       "fertilizerFodder",
-                                                       "treeSeed",
-                                                       "adventureExplore",
-                                                       "weaponDrawing",
-                                                       "food",
-                                                       "weapon",
-                                                       "weapon_Weapon",
-                                                       "weapon_Shield",
-                                                       "weapon_Tool",
-                                                       "allSeed",
-                                                       "allFry",
-                                                       "other",
-                                                       "book",
-                                                       "fodder",
-                                                       "fodder_Make",
-                                                       "fertilizer_Make",
-                                                       "decoration11",
-                                                       "decoration12",
-                                                       "decoration21",
-                                                       "decoration22",
-                                                       "coffee",
-                                                       "woodAndOre",
-                                                       "decoration",
-                                                       "animalAnd504",
-                                                       "all"};
-    return keys;
+                                                       "学校效果"};
+    // The bag's titles are looked up by the names of its kinds.
+    static const std::vector<std::string_view> withBagTitles = [] {
+        std::vector<std::string_view> all = keys;
+        for (const auto& member : tables::EnumMembers<BagType>())
+            all.push_back(member.name);
+        return all;
+    }();
+    return withBagTitles;
 }
 
 namespace {

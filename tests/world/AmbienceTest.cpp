@@ -147,6 +147,9 @@ TEST_F(AmbienceTest, ABirdOnTheBoundsLeavesOnlyOnceItsChecksStart) {
 }
 
 TEST_F(AmbienceTest, CloudsStartInTheBandDriftToTheFartherEdgeAndKeepComing) {
+    // A fixed draw: a cloud placed a hair from the middle could cross it in the first frames and
+    // then look as if it headed for the nearer edge.
+    engine::Random::Seed(7);
     engine::GameObject* root = engine::GameObject::Create("ScenesCloud").Get();
     root->SetActive(false);
     CloudManager& clouds = root->AddComponent<CloudManager>();
