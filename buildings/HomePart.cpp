@@ -1,5 +1,6 @@
 #include "buildings/HomePart.h"
 
+#include "buildings/HouseModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -32,8 +33,6 @@ void HomePart::SetHomeLevel(int homeLevel) {
     const int n = static_cast<int>(stageModels.size());
     unlockLevel = 6 - n;
     engine::GameObject* parent = stageParent ? stageParent.Get() : &gameObject();
-    for (int i = parent->ChildCount() - 1; i >= 0; --i)
-        engine::GameObject::DestroyImmediate(parent->Child(i));
     shown_ = {};
     const bool staged = levelNow > 5 - n;
     std::string model = lockModel;
@@ -42,17 +41,12 @@ void HomePart::SetHomeLevel(int homeLevel) {
         if (index >= n) {
             engine::Log::Error("home part " + gameObject().Name() + " has no stage model for home level " +
                                std::to_string(levelNow));
+            HouseModel::Replace(*parent, "");
             return;
         }
         model = stageModels[index];
     }
-    if (!model.empty()) {
-        shown_ = engine::Templates::Instantiate(model, parent);
-        if (shown_) {
-            shown_->transform().SetPosition(parent->transform().Position());
-            shown_->SetActive(true);
-        }
-    }
+    shown_ = HouseModel::Replace(*parent, model);
     if (buildingPart) buildingPart->SetActive(staged);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/HouseModel.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/Templates.h"
@@ -120,21 +121,10 @@ void OtherBuilding::BuildingIsIdle(int levelShown) {
     PlotParts::Show(idleObjects, true);
     level = levelShown;
     engine::GameObject* parent = stageParent ? stageParent.Get() : &gameObject();
-    for (int i = parent->ChildCount() - 1; i >= 0; --i)
-        engine::GameObject::DestroyImmediate(parent->Child(i));
-    auto row = BuildingData::GetData(buildingID);
-    if (row) {
-        const int index = level - 1;
-        if (index < 0 || index >= static_cast<int>(row->BuildingPrefab.size())) {
-            engine::Log::Error("building " + std::to_string(buildingID) + " has no model for level " +
-                               std::to_string(level));
-        } else if (auto model = engine::Templates::Instantiate(row->BuildingPrefab[index], parent)) {
-            model->transform().SetPosition(parent->transform().Position());
-            model->SetActive(true);
-            if (auto* name = model->FindChild("buildingNameText"))
-                if (auto* text = name->GetComponent<engine::Text>())
-                    text->SetText(KoroGame::LanguageModule::Instance().GetLanguage(row->BuildingName));
-        }
+    if (auto model = HouseModel::ShowLevel(*parent, buildingID, level)) {
+        if (auto* name = model->FindChild("buildingNameText"))
+            if (auto* text = name->GetComponent<engine::Text>())
+                text->SetText(MyTool::GetBuildingName(buildingID));
     }
     SetIdleEvent();
 }

@@ -3,6 +3,7 @@
 #include "buildings/FertilizerFactory.h"
 #include "buildings/FertilizerFactoryUI.h"
 #include "buildings/FertilizerMakeBox.h"
+#include "buildings/FightHouse.h"
 #include "buildings/FodderFactory.h"
 #include "buildings/FodderFactoryUI.h"
 #include "buildings/FodderMakeBox.h"
@@ -10,6 +11,12 @@
 #include "buildings/FryTechnologyHouse.h"
 #include "buildings/FryTechnologyUI.h"
 #include "buildings/HomePart.h"
+#include "buildings/KingGiftGivingUI.h"
+#include "buildings/KingHouse.h"
+#include "buildings/KingLetterUI.h"
+#include "buildings/KingSlot.h"
+#include "buildings/KingUI.h"
+#include "buildings/OtherHouse.h"
 #include "buildings/SeedTechnologyButton.h"
 #include "buildings/SeedTechnologyHouse.h"
 #include "buildings/SeedTechnologyUI.h"
@@ -17,6 +24,7 @@
 #include "buildings/StatuaryUI.h"
 #include "buildings/TechnologyUI.h"
 #include "buildings/TradeHouse.h"
+#include "buildings/ZooHouse.h"
 #include "engine/ComponentRegistry.h"
 #include "lands/FryMakeBox.h"
 #include "lands/SeedMakeBox.h"
@@ -41,7 +49,9 @@ void RegisterOtherBuildingsComponents() {
          {"statuary", BuildingData::BuildingEnum::statuary},
          {"tradeScene", BuildingData::BuildingEnum::tradeScene},
          {"seedTechnology", BuildingData::BuildingEnum::seedTechnology},
-         {"fryTechnology", BuildingData::BuildingEnum::fryTechnology}});
+         {"fryTechnology", BuildingData::BuildingEnum::fryTechnology},
+         {"king", BuildingData::BuildingEnum::king},
+         {"fightHouse", BuildingData::BuildingEnum::fightHouse}});
     RegisterBuilding<OtherBuilding>("OtherBuilding");
     RegisterBuilding<FertilizerFactory>(
         "FertilizerFactory", {Field<FertilizerFactory>("makingEffect", &FertilizerFactory::makingEffect)});
@@ -52,6 +62,14 @@ void RegisterOtherBuildingsComponents() {
     RegisterBuilding<SeedTechnologyHouse>("SeedTechnologyHouse");
     RegisterBuilding<FryTechnologyHouse>("FryTechnologyHouse");
     HomePart::RegisterComponent();
+    FightHouse::RegisterComponent();
+    KingHouse::RegisterComponent();
+    OtherHouse::RegisterComponent();
+    ZooHouse::RegisterComponent();
+    KingSlot::RegisterComponent();
+    KingUI::RegisterComponent();
+    KingGiftGivingUI::RegisterComponent();
+    KingLetterUI::RegisterComponent();
     FertilizerMakeBox::RegisterComponent("FertilizerMakeBox");
     FodderMakeBox::RegisterComponent("FodderMakeBox");
     FertilizerFactoryUI::RegisterComponent("FertilizerFactoryUI");

@@ -16,6 +16,22 @@ engine::ListenerId ButtonFastLock::Guard(engine::Button& button, std::function<v
     });
 }
 
+ButtonFastLock& ButtonFastLock::Ensure(engine::GameObject& object, engine::Ref<ButtonFastLock>& field) {
+    if (!field) {
+        ButtonFastLock* own = object.GetComponent<ButtonFastLock>();
+        field = engine::Ref<ButtonFastLock>(own ? own : &object.AddComponent<ButtonFastLock>());
+    }
+    return *field;
+}
+
+void ButtonFastLock::Rebind(engine::GameObject& object, engine::Ref<ButtonFastLock>& field,
+                            const engine::Ref<engine::Button>& button, std::function<void()> action) {
+    ButtonFastLock& lock = Ensure(object, field);
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    lock.Guard(*button, std::move(action));
+}
+
 void ButtonFastLock::Update() {
     if (locktime > 0) locktime -= static_cast<float>(engine::Time::DeltaTime());
 }

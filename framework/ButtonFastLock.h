@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/ui/Button.h"
 
 namespace KoroFramework {
@@ -22,6 +24,13 @@ class ButtonFastLock : public engine::Component {
     // Adds `action` to the button's click listeners behind this lock: a click while locked does
     // nothing; any other locks, then acts.
     engine::ListenerId Guard(engine::Button& button, std::function<void()> action);
+
+    // The guard of an object's button: `field` when it is set, else the object's own guard, else
+    // one added to the object; `field` holds it afterwards.
+    static ButtonFastLock& Ensure(engine::GameObject& object, engine::Ref<ButtonFastLock>& field);
+    // Replaces the button's click listeners by `action` behind the object's guard (Ensure).
+    static void Rebind(engine::GameObject& object, engine::Ref<ButtonFastLock>& field,
+                       const engine::Ref<engine::Button>& button, std::function<void()> action);
 
   protected:
     void Update() override;

@@ -546,7 +546,11 @@ BUILDING_SIGNS = {
     "seedTechnology": lambda: produce(Pic(), "sheaf", GOLD), "tradeScene": lambda: gem(Pic()),
     "king": lambda: Pic().add(crown(64, 90, 90, GOLD)), "fertilizer": lambda: Pic().add(leaf(40, 110, 80, GRASS, "")),
     "fodder": lambda: produce(Pic(), "sheaf", GRASS), "fightHouse": lambda: weapon_shape(Pic(), "shield", "#c9d1d9"),
+    "farmHouse": lambda: produce(Pic(), "root", "#f08a3c"), "fishHouse": lambda: fish(Pic(), WATER, True),
 }
+
+# The farm house and the fish house of the home map: one model per home level, not BuildingData rows.
+OTHER_HOUSES = ("farmHouse", "fishHouse")
 
 
 def building_model(kind, level):
@@ -592,6 +596,18 @@ def building_model(kind, level):
         p.add(circle(128, top - 22, 24, PANEL, p.stroke(p.line * 0.7)), placed(sign(), 106, top - 44, 0.34))
     for k in range(level):
         p.add(star(128 - (level - 1) * 11 + k * 22, 250, 8, GOLD, p.stroke(p.line * 0.4)))
+    return p
+
+
+def zoo_sign():
+    """The signpost toward the zoo on the home map: a post, a board and a pony's head."""
+    p = Pic(256)
+    s = p.stroke()
+    p.add(ellipse(128, 240, 50, 10, "#000000", 'fill-opacity="0.15"'),
+          rect(116, 110, 24, 130, p.fill(WOOD), s, 6),
+          path("M40 40 L200 40 L232 86 L200 132 L40 132 Z", p.fill(light(WOOD, 0.25)), s),
+          shine(70, 56, 20, 6))
+    p.add(placed(animal("pony", SAND), 62, 30, 0.9))
     return p
 
 
@@ -1710,6 +1726,10 @@ def families():
         for level, model in enumerate(r["BuildingPrefab"].split("|"), start=1):
             if model:
                 out[model] = statue_model(level) if r["BuildingType"] == "statuary" else building_model(r["BuildingType"], level)
+    for kind in OTHER_HOUSES:
+        for level in range(1, 6):
+            out["buildings/%s/level%d" % (kind, level)] = building_model(kind, level)
+    out["buildings/zooHouse/sign"] = zoo_sign()
     for r in rows("DecorationData"):
         out[r["PicPath"]] = decoration_icon(r["Name"])
     for r in rows("KingData"):
