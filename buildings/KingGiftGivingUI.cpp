@@ -47,11 +47,15 @@ void KingGiftGivingUI::Init(engine::Args& args) {
     goodwill = kings.GetKingGoodwill(kingID);
     KingSlot::ShowHearts(hearts, goodwill, heart_full, heart_empty);
     const std::optional<ItemSeri> gift = kings.GetGiftRequire(kingID);
+    // A king at his top goodwill wants nothing more: the window shows no gift and sends none.
     itemID = gift ? gift->itemID : 0;
-    ShopHooks::SetText(countNowText,
-                       ShopHooks::Tr("当前拥有") + std::to_string(MyTool::GetItemCount(itemID)));
-    ShopHooks::TintByLevel(giftBox, MyTool::GetItemLevel(itemID));
-    ShopHooks::IconSet(generalIcon, itemID, gift ? gift->count : 0);
+    if (gift) {
+        ShopHooks::SetText(countNowText,
+                           ShopHooks::Tr("当前拥有") + std::to_string(MyTool::GetItemCount(itemID)));
+        ShopHooks::TintByLevel(giftBox, MyTool::GetItemLevel(itemID));
+        ShopHooks::IconSet(generalIcon, itemID, gift->count);
+    }
+    TimedWork::ShowButton(startButton, gift.has_value());
     engine::Args none;
     ResortWorkingRole(NoticeEnum::RESORTWORKINGROLE, none);
 }

@@ -166,7 +166,7 @@ def gift_window():
             label("Name", "", 40, (560, 56), (110, 80), align="MiddleLeft"),
             obj("Hearts", [rt((560, 50), (110, 25))], heart_objs),
             label("Message", "", 30, (560, 80), (110, -60), align="MiddleLeft")]),
-        obj("Gift", [rt((880, 220), (0, 130))], [
+        obj("Gift", [rt((880, 220), (0, 95))], [
             obj("Frame", [rt((170, 170), (-250, 0)), image(WHITE)], [icon_with_count("Icon", (0, 0), 150)]),
             label("Wanted", "国王想要", 36, (420, 56), (150, 40), align="MiddleLeft", local=True),
             label("CountNow", "", 34, (420, 56), (150, -30), align="MiddleLeft")]),
