@@ -4,6 +4,7 @@
 #include "buildings/BuildingsComponents.h"
 #include "buildings/OtherBuildingsComponents.h"
 #include "buildings/ShopComponents.h"
+#include "buildings/ZooComponents.h"
 #include "buildings/WorkshopsComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/RendererComponents.h"
@@ -78,6 +79,7 @@ void RegisterFrameworkComponents() {
     RegisterBuildingsComponents();
     RegisterWorkshopsComponents();
     RegisterShopComponents();
+    RegisterZooComponents();
     RegisterOtherBuildingsComponents();
     RegisterPanelComponents();
     RegisterShopWidgets();

@@ -110,14 +110,16 @@ void SceneDispatch::CancelTask(int landID, RequestRoleType type) {
 }
 
 void SceneDispatch::Run() {
+    const bool waiting = !dic.Empty();
     for (int key : dic.Keys())
         if (CanStartTask(key)) {
             StartTask(key);
             break;
         }
+    if (waiting && rules_.strollsWaitForQueue) return;
     const std::size_t pool = freeRoles ? freeRoles().size() : 0;
     if (pool == 0) return;
-    if (scrollTime < 12 - static_cast<int>(pool)) {
+    if (scrollTime < 12 - rules_.strollWeight * static_cast<int>(pool)) {
         ++scrollTime;
         return;
     }
@@ -154,7 +156,7 @@ void SceneDispatch::StartTask(int key) {
     }
     for (int i = static_cast<int>(roles.size()) - 1; i >= 0; --i) {
         if (!roles[i]) {
-            engine::Log::Error("不应出现的情况");
+            if (rules_.logLostPigs) engine::Log::Error("不应出现的情况");
             roles.erase(roles.begin() + i);
             continue;
         }

@@ -22,8 +22,8 @@ class Pig;
 // The queue is a dictionary from task number to task, walked in the
 // dictionary's order (a task added after removals takes the place of the most
 // recently removed one). One task at most starts per tick, the first that can;
-// then, with k pigs in the worker pool, a stroll is queued every 12 - k ticks
-// (the first on tick 13 - k).
+// then, with k pigs in the worker pool, a stroll is queued every 12 - w * k
+// ticks (the first on tick 13 - w * k), w being the map's stroll weight.
 class SceneDispatch {
   public:
     struct Rules {
@@ -46,6 +46,13 @@ class SceneDispatch {
         NoticeEnum addTask = NoticeEnum::ADDFARMTASK;
         std::optional<NoticeEnum> cancelTask, oneKeyHarvest;
         bool reInitGame = true;
+        // How much each pig of the worker pool shortens the wait between strolls.
+        int strollWeight = 1;
+        // Whether a tick that found tasks waiting ends there, without counting
+        // towards the next stroll.
+        bool strollsWaitForQueue = false;
+        // Whether a pig object found gone while starting a task is logged.
+        bool logLostPigs = true;
     };
 
     explicit SceneDispatch(Rules rules) : rules_(std::move(rules)) {}

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the land objects of the farm, fish and trade map templates and the land windows.
+"""Writes the land objects of the farm, fish, trade and zoo map templates and the land windows.
 
-The map templates (assets/templates/Prefabs/Scenes/Farm.json, Fish.json, Trade.json) keep what
+The map templates (assets/templates/Prefabs/Scenes/Farm.json, Fish.json, Trade.json, Zoo.json) keep what
 the maps issue put there (lines, day light, birds); this script replaces their land holders
 (plots, ponds, fishing spots, worker signs, stroll targets, covers and bridges, walkable ground,
 the controller on the root) and writes the windows UI_ShowLandDetail, UI_ShowWorkingRole,
-UI_ShowWorkingPlaceRoles and UI_Fishing and the two effects the plots place. Standard library
+UI_ShowWorkingPlaceRoles, UI_Fishing and UI_Zoo and the two effects the plots place. Standard library
 only; run it again after changing a layout and commit its output.
 
 Objects that a plot, a sign or an expansion shows and hides itself are inactive in the template:
@@ -439,6 +439,109 @@ def trade_map(old):
     return old
 
 
+# --- The zoo map -----------------------------------------------------------------------------
+
+# Enclosure id to its centre: 181 and 182 on part 0 above the open area, 183 and 184 on
+# expansion 1 (the lower part); expansion 2 (the upper part) is meadow for walks.
+PEN = (1.5, 1.3)
+PENS = {181: (-0.85, 1.45), 182: (0.85, 1.45), 183: (-0.85, -3.7), 184: (0.85, -3.7)}
+OPEN_AREA = (0, -1.25)
+
+
+def zoo_pen(zid, pos):
+    """One enclosure: its three looks, the build, set and collect buttons, the mark, the fence
+    points that bound its animals and the places where they are put."""
+    lock = obj("Lock", (0, 0), [sprite("lands/zoo_pen_locked", PEN, 1)], [
+        world_canvas("Canvas", (0, -0.42), [button("BuildButton", (130, 56), (0, 0), "yellow", None, "ui/icons/coin",
+                                                   active=False)], (140, 70))], active=False)
+    building = obj("Building", (0, 0), [sprite("lands/zoo_pen_building", PEN, 1)], [
+        world_canvas("Canvas", (0, -0.42), [ui("BuildTime", (160, 44), (0, 0), [text("", 28, localised=False)])],
+                     (160, 50))], active=False)
+    unlocked = obj("Unlocked", (0, 0), [sprite("lands/zoo_pen", PEN, 1)], active=False)
+    canvas = world_canvas("Canvas", (0, 0), [
+        ui("SetButton", (130, 100), (0, -6), [image(CLEAR), {"type": "Button"}], active=False),
+        ui("HarvestButton", (70, 70), (48, 52), [image(WHITE, "lands/bubble"), {"type": "Button"}, {"type": "CropZoomAnim"}],
+           [ui("Pic", (46, 46), (0, 4), [image(WHITE, "icons/items/504", False, True)])], active=False),
+    ], (150, 130))
+    marks = [
+        obj("Sign", (-0.55, 0.62), [sprite("lands/zoo_sign", (0.32, 0.32), 8)], active=False),
+        obj("Complete", (0, 0.1), [{"type": "Effect", "duration": 1.2, "sprite": "lands/sparkle", "size": [1.2, 1.2],
+                                    "orderInLayer": 30}], active=False),
+        obj("Fences", (0, 0), None, [obj("Top", (0, 0.42)), obj("Bottom", (0, -0.5)), obj("Left", (-0.62, 0)),
+                                     obj("Right", (0.62, 0))]),
+        obj("AnimalPos", (0, 0), None, [obj("Pos%d" % i, at) for i, at in
+                                        enumerate(((-0.3, 0.12), (0.3, 0.12), (-0.3, -0.3), (0.3, -0.3)))]),
+    ]
+    land = {"type": "ZooLand", "landID": zid, "animalPos": [ref("./AnimalPos/Pos%d" % i) for i in range(4)],
+            "fences": [ref("./Fences/" + n) for n in ("Top", "Bottom", "Left", "Right")], "sign": ref("./Sign"),
+            "setButton": ref("./Canvas/SetButton"), "buildButton": ref("./Lock/Canvas/BuildButton"),
+            "harvestButton": ref("./Canvas/HarvestButton"), "lockList": [ref("./Lock")],
+            "buildingList": [ref("./Building")], "unlockList": [ref("./Unlocked")],
+            "isBuildingTimeText": ref("./Building/Canvas/BuildTime"), "buildingCompleteEffect": ref("./Complete")}
+    return obj("ZooLand%d" % zid, pos, [land], [lock, building, unlocked, canvas] + marks)
+
+
+def zoo_map(old):
+    keep = [c for c in old["objects"][0]["children"] if c["name"] in ("topLine", "downLine", "DayLight", "Birds")]
+    pens = [zoo_pen(zid, PENS[zid]) for zid in sorted(PENS)]
+    parts = [
+        target_part("Part0", [(0, -0.3), (-1.3, -2.0), (1.3, -2.0), (0, 2.2), (-1.4, 0.3), (1.4, 0.3)],
+                    [("CatchBug0", (1.45, -0.9)), ("Sleep0", (-1.45, -0.9))], [(0, 0.4), (0, -2.0)], [(-1.2, -1.6)]),
+        target_part("Part1", [(0, -3.0), (0, -4.6), (-1.2, -5.6), (1.2, -5.6)], [("CatchBug1", (0, -6.0))],
+                    [(0, -4.8)], [(1.3, -5.2)]),
+        target_part("Part2", [(0, 3.2), (-1.0, 4.4), (1.0, 5.2), (0, 6.0)], [("Sleep2", (-1.3, 5.6))],
+                    [(0, 4.4)], [(1.2, 3.6)]),
+    ]
+    covers = expansion_look(1, (0, -4.45), 4.3, (0, -4.3)) + expansion_look(2, (0, 4.45), 4.3, (0, 4.3))
+    cover_comp = {"type": "CoverZoo", "slotID1": 274, "slotID2": 275,
+                  "cover": [ref("./Cover%d" % k) for k in (1, 2)], "button": [ref("./Offer%d" % k) for k in (1, 2)],
+                  "build": [ref("./Build%d" % k) for k in (1, 2)], "hammer": [ref("./Hammer%d" % k) for k in (1, 2)],
+                  "buildButton": [ref("./Offer%d/BuildButton" % k) for k in (1, 2)],
+                  "buildingTimeText": [ref("./Build%d/Time" % k) for k in (1, 2)],
+                  "adButton": [ref("./Build%d/AdButton" % k) for k in (1, 2)]}
+    root = old["objects"][0]
+    root["components"] = [c for c in root["components"] if c["type"] != "Zoo"] + [
+        {"type": "Zoo", "home": ref("Home"), "targetParts": [ref("TargetParts/Part%d" % p) for p in range(3)],
+         "lands": [ref("ZooLands/Target%d" % zid) for zid in sorted(PENS)],
+         "zooLands": [ref("ZooLands/ZooLand%d" % zid) for zid in sorted(PENS)]}]
+    targets = [obj("Target%d" % zid, (x + (0.55 if x < 0 else -0.55), y - 0.75)) for zid, (x, y) in sorted(PENS.items())]
+    # The zoo opens its parts without rescanning the ground: every part is walkable from the
+    # start, and the pigs go only where the open parts' targets send them.
+    walk = obj("Walkable", None, None, [obj("Ground", (0, 0), [{"type": "NavArea", "size": [3.3, 13.2]}])] + [
+        obj("Pen%d" % zid, at, [{"type": "NavObstacle", "size": [PEN[0] - 0.1, PEN[1] - 0.2]}])
+        for zid, at in sorted(PENS.items())])
+    root["children"] = keep + [
+        obj("Home", (0, -2.1)),
+        obj("ZooLands", None, None, pens + targets),
+        obj("OpenArea", None, [{"type": "Zoo2", "posCenter": ref("./Centre")}], [obj("Centre", OPEN_AREA)]),
+        obj("TargetParts", None, None, parts),
+        obj("Covers", None, [cover_comp], covers),
+        walk,
+    ]
+    return old
+
+
+def zoo_window():
+    cells = []
+    for k in range(4):
+        cells.append(ui("Cell%d" % k, (160, 180), (-270 + k * 180, 0), [image([0.945, 0.851, 0.627, 1], None, False), {
+            "type": "AnimalButton", "animalPic": ref("./Filled/Pic"), "animalPanel": ref("./Filled"),
+            "addPanel": ref("./Add"), "addButton": ref("./Add"), "removeButton": ref("./Filled/RemoveButton")}], [
+            ui("Add", (150, 170), (0, 0), [image(CLEAR), {"type": "Button"}],
+               [ui("Icon", (84, 84), (0, 0), [image(WHITE, "lands/zoo_add", False, True)])]),
+            ui("Filled", (160, 180), (0, 0), [], [
+                ui("Pic", (120, 120), (0, 22), [image(WHITE, None, False, True)]),
+                button("RemoveButton", (130, 50), (0, -60), "red", "移除", label_size=26)], active=False)]))
+    comp = {"type": "ZooUI", "animalButton": [ref("Panel/Animals/Cell%d" % k) for k in range(4)],
+            "rolePanel": ref("Panel/Card"), "roleButton": ref("Panel/RoleButton"), "closeButton": ref("Panel/CloseButton")}
+    return window("UI_Zoo", comp, (840, 1040), [
+        ui("Title", (600, 80), (0, 450), [text("动物园", 52)]),
+        ui("Animals", (760, 200), (0, 290), [], cells),
+        role_card("Card", (0, -40)),
+        button("RoleButton", (300, 110), (0, -400), "green", "更换猪猪"),
+        close_button()])
+
+
 # --- Effects and windows ---------------------------------------------------------------------
 
 
@@ -527,7 +630,7 @@ def write(path, data):
 
 
 def main():
-    for name, build in (("Farm", farm_map), ("Fish", fish_map), ("Trade", trade_map)):
+    for name, build in (("Farm", farm_map), ("Fish", fish_map), ("Trade", trade_map), ("Zoo", zoo_map)):
         path = TEMPLATES / "Prefabs" / "Scenes" / (name + ".json")
         write(path.relative_to(TEMPLATES), build(json.loads(path.read_text(encoding="utf-8"))))
     write("Prefabs/Element/GetHarvestEffect.json", effect("GetHarvestEffect"))
@@ -536,6 +639,7 @@ def main():
     write("ui/UI_ShowWorkingRole.json", worker_window())
     write("ui/UI_ShowWorkingPlaceRoles.json", place_window())
     write("ui/UI_Fishing.json", fishing_window())
+    write("ui/UI_Zoo.json", zoo_window())
 
 
 if __name__ == "__main__":

@@ -272,19 +272,12 @@ def zoo():
     rng = random.Random(7)
     svg, w, h = ground("zoo", 14, C["grass_dark"], shade(C["grass"], 1.1))
     cx = w / 2
+    # A sandy lane from top to bottom, widening into the open area where the free animals roam
+    # (below the first two enclosures); the enclosures themselves are objects of the map.
     rect(svg, cx - 40, 0, 80, h, C["sand"], r=40, line=5)
-    # Fenced enclosures on both sides of the path: meadow, pond, sand.
-    for row, py in enumerate((150, 600, 1050)):
-        for col in (-1, 1):
-            ex = cx - 300 if col < 0 else cx + 60
-            inner = (C["grass"], C["sand"], C["grass"])[row] if col < 0 else (C["sand"], C["grass"], C["sand"])[row]
-            rect(svg, ex, py, 240, 320, inner, r=30, line=5)
-            if (row + (col > 0)) % 2 == 0:
-                ellipse(svg, ex + 120, py + 200, 70, 40, C["water"], line=4)
-            else:
-                tree(svg, ex + 170, py + 150, 40)
-            fence(svg, ex, py + 20, ex + 240, s=16)
-            fence(svg, ex, py + 320, ex + 240, s=16)
+    ellipse(svg, cx, 760, 150, 190, C["sand"], line=5)
+    for x, y in ((cx - 90, 700), (cx + 80, 820), (cx - 40, 900), (cx + 60, 640)):
+        tuft(svg, x, y, 14, C["grass_dark"])
     keep = [(cx - 330, 60, cx + 330, h - 60)]
     scatter(svg, rng, 28, (10, 40, w - 10, h - 10), lambda x, y: tree(svg, x, y, rng.uniform(38, 55)), keep)
     return svg

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the animation clips, controllers and object templates of the walking pig and the visitors.
+"""Writes the animation clips, controllers and object templates of the pigs, visitors and zoo animals.
 
 Standard library only. The pig's controller has one state per PigAnimationData row (named by the
 animation, except the sleeping one, "pig_sleep 1", by which the mining map recognises a resting
@@ -7,9 +7,10 @@ pig), each entered from any state by the row's trigger; its clips step through t
 scripts/make_sprites.py draws as role/pig/<Animation>_<n>. The mark controller shows one of the
 seven marks for a moment and hides it again. The visitors' controller has the ten states of every
 PigVisitorData kind ("<AnimationName>idle_up" ... "cheer_down"), played by name, from the
-pictures role/visitor/<AnimationName><Walk..., IdleDown>_<n>.
+pictures role/visitor/<AnimationName><Walk..., IdleDown>_<n>. Each zoo animal's controller (at its
+AnimalData Animator path) has its three states, named as the row names them.
 
-Run it again after a row of PigAnimationData or PigVisitorData changes.
+Run it again after a row of PigAnimationData, PigVisitorData or AnimalData changes.
 """
 import argparse
 import csv
@@ -114,6 +115,40 @@ def visitor_assets():
     return clips, {"role/Visitor": {"defaultState": first + "idle_down", "states": states, "transitions": []}}
 
 
+def animal_assets():
+    """Each AnimalData row's controller at its Animator path, with its idle, run and play states
+    played by name, from the pictures animals/<AnimalID>/<state>_<n>."""
+    clips, controllers = {}, {}
+    for r in rows("AnimalData"):
+        states = []
+        for key, step in (("Animaton_Idle", 0.5), ("Animaton_Run", 0.15), ("Animaton_Play", 0.35)):
+            state = r[key]
+            base = "animals/%s/%s" % (r["AnimalID"], state)
+            n = frame_count(base)
+            if n == 0:
+                raise SystemExit("no pictures %s (run scripts/make_sprites.py)" % base)
+            clip = "animals/%s/%s" % (r["AnimalID"], state)
+            clips[clip] = sprite_clip(["%s_%d" % (base, i) for i in range(n)], step,
+                                      hop=0.04 if key == "Animaton_Play" else 0.0)
+            states.append({"name": state, "clip": clip})
+        controllers[r["Animator"]] = {"defaultState": r["Animaton_Idle"], "states": states, "transitions": []}
+    return clips, controllers
+
+
+def animal_template():
+    first = rows("AnimalData")[0]
+    return {"objects": [{
+        "name": "Animal",
+        "components": [{"type": "PositionZ"}, {"type": "Animal", "animator": {"ref": "Body"}}],
+        "children": [
+            {"name": "Body", "position": [0, 0.18, 0], "components": [
+                {"type": "SpriteRenderer", "sprite": "animals/%s/%s_0" % (first["AnimalID"], first["Animaton_Idle"]),
+                 "size": [0.38, 0.38], "orderInLayer": 9},
+                {"type": "Animator"}]},
+        ],
+    }]}
+
+
 def rect(size, pos=(0, 0)):
     return {"type": "RectTransform", "sizeDelta": list(size), "anchoredPosition": list(pos)}
 
@@ -196,12 +231,16 @@ def main():
     vclips, vcontrollers = visitor_assets()
     clips.update(vclips)
     controllers.update(vcontrollers)
+    aclips, acontrollers = animal_assets()
+    clips.update(aclips)
+    controllers.update(acontrollers)
     for path, clip in clips.items():
         write(ASSETS / "clips" / (path + ".json"), clip, args.check)
     for path, controller in controllers.items():
         write(ASSETS / "controllers" / (path + ".json"), controller, args.check)
     write(ASSETS / "templates" / "Prefabs" / "role" / "Pig.json", pig_template(), args.check)
     write(ASSETS / "templates" / "Prefabs" / "role" / "Visitor.json", visitor_template(), args.check)
+    write(ASSETS / "templates" / "Prefabs" / "role" / "Animal.json", animal_template(), args.check)
 
 
 if __name__ == "__main__":

@@ -1497,6 +1497,65 @@ def land_pictures():
         for x in range(2 + level):
             p.add(rect(60 + x * 52, 150, 40, 34, ORANGE if x % 2 else YELLOW, s, 6))
         out["lands/harbour_%d" % level] = p
+    out.update(zoo_pictures())
+    return out
+
+
+def zoo_pictures():
+    """The zoo's enclosures (192 x 166, 128 px a world unit) in their three looks and the mark of
+    an enclosure that lacks animals or a keeper."""
+    out = {}
+
+    def fence_ring(p, s, top=True):
+        # Posts round the pen, rails between them; the front rail lower so the animals show.
+        for x in range(14, 190, 34):
+            p.add(rect(x - 6, 12, 12, 34, WOOD, s, 4), rect(x - 6, 128, 12, 34, WOOD, s, 4))
+        for y in (22, 36, 138, 150):
+            p.add(rect(10, y, 172, 7, light(WOOD, 0.15), s, 3))
+        for x in (8, 172):
+            p.add(rect(x, 20, 12, 130, WOOD, s, 4))
+
+    # Open: a meadow with a trough and a tuft of hay inside its fence.
+    p = Pic(192, 166)
+    s = p.stroke(6)
+    p.add(rect(10, 18, 172, 136, p.fill(GRASS), s, 24))
+    for x, y in ((46, 70), (140, 64), (96, 110), (150, 112)):
+        p.add(path("M%g %g q4 -12 8 0 q4 -10 8 0" % (x, y), "none", pen(GRASS_DARK, 5)))
+    p.add(rect(30, 96, 46, 20, shade(WOOD), s, 6), rect(34, 98, 38, 8, WATER, "", 4))
+    p.add(ellipse(148, 86, 18, 11, YELLOW, s), shine(48, 48, 20, 7))
+    fence_ring(p, s)
+    out["lands/zoo_pen"] = p
+    # Locked: trampled ground behind a closed rope, with a little sign.
+    p = Pic(192, 166)
+    s = p.stroke(6)
+    p.add(rect(10, 18, 172, 136, p.fill(shade(GRASS, 0.95)), s, 24))
+    for x, y in ((40, 60), (130, 120), (70, 130), (150, 56)):
+        p.add(path("M%g %g q4 -12 8 0 q4 -10 8 0" % (x, y), "none", pen(GRASS_DARK, 5)))
+    p.add(rect(88, 58, 16, 66, WOOD, s, 4), rect(60, 42, 72, 38, light(WOOD, 0.2), s, 10), shine(80, 52, 14, 5))
+    out["lands/zoo_pen_locked"] = p
+    # Being built: sand with stakes, a rope and a cone.
+    p = Pic(192, 166)
+    s = p.stroke(6)
+    p.add(rect(10, 18, 172, 136, p.fill(light(SAND, 0.05)), s, 24))
+    for x, y in ((28, 40), (164, 40), (28, 146), (164, 146)):
+        p.add(rect(x - 6, y - 24, 12, 34, WOOD, s, 3))
+    p.add(path("M28 30 L164 30 L164 136 L28 136 Z", "none", pen(YELLOW, 5)))
+    p.add(path("M72 112 l24 -42 l24 42 z", ORANGE, s), rect(68, 110, 56, 10, WHITE, s, 4))
+    out["lands/zoo_pen_building"] = p
+    # The mark: a food bowl with a paw over it.
+    p = Pic(96, 96)
+    s = p.stroke()
+    p.add(circle(48, 48, 40, p.fill(CREAM), s))
+    p.add(path("M22 56 L74 56 L66 76 L30 76 Z", ORANGE, s))
+    p.add(ellipse(48, 38, 10, 8, SOIL_DARK), circle(34, 26, 5, SOIL_DARK), circle(48, 20, 5, SOIL_DARK),
+          circle(62, 26, 5, SOIL_DARK), shine(32, 30, 8, 5))
+    out["lands/zoo_sign"] = p
+    # The empty cell's add sign: a green disc with a white cross.
+    p = Pic(96, 96)
+    s = p.stroke()
+    p.add(circle(48, 48, 40, p.fill(GREEN), s), line(48, 26, 48, 70, WHITE, 10), line(26, 48, 70, 48, WHITE, 10),
+          shine(32, 30, 10, 6))
+    out["lands/zoo_add"] = p
     return out
 
 
