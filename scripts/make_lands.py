@@ -445,23 +445,23 @@ def trade_map(old):
 # expansion 1 (the lower part); expansion 2 (the upper part) is meadow for walks.
 PEN = (1.5, 1.3)
 PENS = {181: (-0.85, 1.45), 182: (0.85, 1.45), 183: (-0.85, -3.7), 184: (0.85, -3.7)}
-OPEN_AREA = (0, -1.25)
+OPEN_AREA = (0, -1.4)
 
 
 def zoo_pen(zid, pos):
     """One enclosure: its three looks, the build, set and collect buttons, the mark, the fence
     points that bound its animals and the places where they are put."""
     lock = obj("Lock", (0, 0), [sprite("lands/zoo_pen_locked", PEN, 1)], [
-        world_canvas("Canvas", (0, -0.42), [button("BuildButton", (130, 56), (0, 0), "yellow", None, "ui/icons/coin",
-                                                   active=False)], (140, 70))], active=False)
+        world_canvas("Canvas", (0, -0.4), [button("BuildButton", (110, 48), (0, 0), "yellow", None, "ui/icons/coin",
+                                                  active=False)], (120, 60))], active=False)
     building = obj("Building", (0, 0), [sprite("lands/zoo_pen_building", PEN, 1)], [
         world_canvas("Canvas", (0, -0.42), [ui("BuildTime", (160, 44), (0, 0), [text("", 28, localised=False)])],
                      (160, 50))], active=False)
     unlocked = obj("Unlocked", (0, 0), [sprite("lands/zoo_pen", PEN, 1)], active=False)
     canvas = world_canvas("Canvas", (0, 0), [
         ui("SetButton", (130, 100), (0, -6), [image(CLEAR), {"type": "Button"}], active=False),
-        ui("HarvestButton", (70, 70), (48, 52), [image(WHITE, "lands/bubble"), {"type": "Button"}, {"type": "CropZoomAnim"}],
-           [ui("Pic", (46, 46), (0, 4), [image(WHITE, "icons/items/504", False, True)])], active=False),
+        ui("HarvestButton", (56, 56), (44, 30), [image(WHITE, "lands/bubble"), {"type": "Button"}, {"type": "CropZoomAnim"}],
+           [ui("Pic", (36, 36), (0, 3), [image(WHITE, "icons/items/504", False, True)])], active=False),
     ], (150, 130))
     marks = [
         obj("Sign", (-0.55, 0.62), [sprite("lands/zoo_sign", (0.32, 0.32), 8)], active=False),
@@ -530,8 +530,8 @@ def zoo_window():
             ui("Add", (150, 170), (0, 0), [image(CLEAR), {"type": "Button"}],
                [ui("Icon", (84, 84), (0, 0), [image(WHITE, "lands/zoo_add", False, True)])]),
             ui("Filled", (160, 180), (0, 0), [], [
-                ui("Pic", (120, 120), (0, 22), [image(WHITE, None, False, True)]),
-                button("RemoveButton", (130, 50), (0, -60), "red", "移除", label_size=26)], active=False)]))
+                ui("Pic", (110, 110), (0, 28), [image(WHITE, None, False, True)]),
+                button("RemoveButton", (130, 46), (0, -62), "red", "移除", label_size=26)], active=False)]))
     comp = {"type": "ZooUI", "animalButton": [ref("Panel/Animals/Cell%d" % k) for k in range(4)],
             "rolePanel": ref("Panel/Card"), "roleButton": ref("Panel/RoleButton"), "closeButton": ref("Panel/CloseButton")}
     return window("UI_Zoo", comp, (840, 1040), [

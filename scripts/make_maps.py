@@ -275,8 +275,8 @@ def zoo():
     # A sandy lane from top to bottom, widening into the open area where the free animals roam
     # (below the first two enclosures); the enclosures themselves are objects of the map.
     rect(svg, cx - 40, 0, 80, h, C["sand"], r=40, line=5)
-    ellipse(svg, cx, 760, 150, 190, C["sand"], line=5)
-    for x, y in ((cx - 90, 700), (cx + 80, 820), (cx - 40, 900), (cx + 60, 640)):
+    ellipse(svg, cx, 800, 135, 172, C["sand"], line=5)
+    for x, y in ((cx - 80, 760), (cx + 70, 860), (cx - 30, 920), (cx + 50, 700)):
         tuft(svg, x, y, 14, C["grass_dark"])
     keep = [(cx - 330, 60, cx + 330, h - 60)]
     scatter(svg, rng, 28, (10, 40, w - 10, h - 10), lambda x, y: tree(svg, x, y, rng.uniform(38, 55)), keep)

@@ -54,7 +54,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_EventCenter",
     "UI_Fight",
     "UI_FertilizerMonsterFence",
-    "UI_Zoo",
     "UI_HandlingEvents",
     "UI_MonsterPreview",
     "UI_BossRound",

@@ -27,18 +27,7 @@ using Scene = GameScenesManager::Scene;
 // level 5, so that every map is open.
 class HudPlayTest : public StartRoadTest {
   protected:
-    void StartPlaying(const std::string& id = "u1") {
-        SeedFinishedGuide(id);
-        const int statue = MyTool::GetbuildingID(BuildingData::BuildingEnum::statuary);
-        engine::OrderedDict<int, SlotSeri> slots;
-        slots.Add(statue, SlotSeri(statue, 5, SlotType::building));
-        KoroFramework::DataTools::SaveStruct("SLOTDIC" + id, slots);
-        LoadHome();
-        Login(id);
-        ASSERT_TRUE(RunUntilTicking());
-        StepSeconds(1.5);  // the maps stand and home is entered
-        ASSERT_TRUE(IsOpen(FrameEnum::BaseTab));
-    }
+    void StartPlaying(const std::string& id = "u1") { StartPlayingAtHomeLevel5(id); }
     static Scene Now() { return GameScenesManager::instance->sceneNow; }
     static std::string TabPath(int index) {
         return "Canvas/Frames/layer01/BaseTab/All/Buttons/SceneButton" + std::to_string(index);

@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
+
 #include "engine/OrderedDict.h"
 #include "engine/Prefs.h"
 #include "framework/DataTools.h"
+#include "state/MyTool.h"
+#include "state/SlotSeri.h"
+#include "tables/BuildingData.h"
 
 namespace startroad {
 
@@ -86,6 +91,37 @@ bool StartRoadTest::RunUntilTicking(double seconds) {
         StepFrames(1);
     }
     return Controller().IsTicking();
+}
+
+void StartRoadTest::StartPlayingAtHomeLevel5(const std::string& id) {
+    SeedFinishedGuide(id);
+    const int statue = MyTool::GetbuildingID(BuildingData::BuildingEnum::statuary);
+    engine::OrderedDict<int, SlotSeri> slots;
+    slots.Add(statue, SlotSeri(statue, 5, SlotType::building));
+    KoroFramework::DataTools::SaveStruct("SLOTDIC" + id, slots);
+    LoadHome();
+    Login(id);
+    ASSERT_TRUE(RunUntilTicking());
+    StepSeconds(1.5);
+    ASSERT_TRUE(IsOpen(FrameEnum::BaseTab));
+}
+
+std::unique_ptr<engine::SdlPresenter> StartRoadTest::OffscreenWindow() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::SdlPresenter::Options options;
+    options.offscreen = true;
+    options.fixed_step = 1.0 / 60;
+    options.sound = false;
+    return std::make_unique<engine::SdlPresenter>(engine(), options);
+}
+
+void StartRoadTest::Shoot(engine::SdlPresenter& window, const std::string& name, int frames) {
+    for (int i = 0; i < frames; ++i)
+        window.Frame();
+    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
+    const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
+    ASSERT_TRUE(window.SaveScreenshot(file));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
 }  // namespace startroad

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/Test.h"
 #include "engine/Box.h"
 #include "engine/SceneLoader.h"
+#include "engine/sdl/SdlPresenter.h"
 #include "framework/GameSettings.h"
 #include "framework/KoroFrameManager.h"
 #include "framework/NoticeCall.h"
@@ -74,6 +76,14 @@ class StartRoadTest : public snout::test::GameTest {
     std::vector<std::string> PlayerKeys();
     // Steps frames until the one-second tick runs (at most `seconds`).
     bool RunUntilTicking(double seconds = 20);
+    // A player past the guide whose home (the statue) is at level 5, so that every map is open,
+    // logged in with the maps standing and home entered.
+    void StartPlayingAtHomeLevel5(const std::string& id = "u1");
+    // An offscreen SDL window over the engine, at a fixed step of 1/60 s, without sound.
+    std::unique_ptr<engine::SdlPresenter> OffscreenWindow();
+    // Draws `frames` frames in the offscreen window and writes them to "<name>.png" in
+    // SNOUT_SCREENSHOT_DIR when set, else in the data folder.
+    void Shoot(engine::SdlPresenter& window, const std::string& name, int frames = 60);
 
     static void SetFlavour(const std::string& flavour) { GameSettings::Current().Set("flavour", flavour); }
     static void SetDeveloperInputs(bool on) { GameSettings::Current().Set("developer_inputs", on); }
