@@ -465,8 +465,8 @@ def zoo_pen(zid, pos):
     ], (150, 130))
     marks = [
         obj("Sign", (-0.55, 0.62), [sprite("lands/zoo_sign", (0.32, 0.32), 8)], active=False),
-        obj("Complete", (0, 0.1), [{"type": "Effect", "duration": 1.2, "sprite": "lands/sparkle", "size": [1.2, 1.2],
-                                    "orderInLayer": 30}], active=False),
+        obj("Complete", (0, 0.1), [{"type": "Effect", "duration": 1.2, "playOnAwake": True, "sprite": "lands/sparkle",
+                                    "size": [1.2, 1.2], "orderInLayer": 30}], active=False),
         obj("Fences", (0, 0), None, [obj("Top", (0, 0.42)), obj("Bottom", (0, -0.5)), obj("Left", (-0.62, 0)),
                                      obj("Right", (0.62, 0))]),
         obj("AnimalPos", (0, 0), None, [obj("Pos%d" % i, at) for i, at in
