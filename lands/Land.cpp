@@ -1,5 +1,6 @@
 #include "lands/Land.h"
 
+#include <set>
 #include <string>
 
 #include "engine/Clock.h"
@@ -44,7 +45,19 @@ bool FarmShown() {
            GameScenesManager::instance->sceneNow == GameScenesManager::Scene::planting;
 }
 
+// The farm plots alive now, for KindOf.
+std::set<const Land*>& LivePlots() {
+    static std::set<const Land*> plots;
+    return plots;
+}
+
 }  // namespace
+
+std::optional<Land::FarmLandType> Land::KindOf(int id) {
+    for (const Land* plot : LivePlots())
+        if (plot->landID == id) return plot->farmLandType;
+    return std::nullopt;
+}
 
 bool Land::Mine(const engine::Args& args) const {
     return !args.empty() && engine::Arg<int>(args, 0) == landID;
@@ -55,6 +68,7 @@ int Land::WorkPlace() const {
 }
 
 void Land::Awake() {
+    LivePlots().insert(this);
     Show(harvestSign, false);
     Show(hungrySign, false);
     Show(harvestButton, false);
@@ -99,6 +113,10 @@ void Land::OnDisable() {
     Listeners(false);
     // The per-second tick stops with the plot; it comes back with the plot when it was on.
     NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &Land::Run));
+}
+
+void Land::OnDestroy() {
+    LivePlots().erase(this);
 }
 
 void Land::ListenToRun(bool on) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ class Land : public engine::Component {
     int GetRole();
     int WorkPlace() const;
     bool HarvestShown() const { return PlotParts::Shown(harvestButton); }
+    // The kind of the farm plot with that id while the farm map holds it; none for any other id.
+    // The seed bag reads it to offer tree seeds on tree plots whatever their ids.
+    static std::optional<FarmLandType> KindOf(int landID);
 
     static void RegisterComponent();
 
@@ -91,6 +95,7 @@ class Land : public engine::Component {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     void Listeners(bool on);

@@ -1285,8 +1285,42 @@ def story_picture(place, action):
 
 
 # Pictures the panels name by a fixed path.
-SCENE_ICONS = ["home", "farm", "fish", "lumbering", "mining", "trade", "adventure", "zoo", "free", "adventure", "school",
-               "smithy", "restaurant", "technology", "warTechnology", "gift"]
+# Index 9 is the guide's own (the tutorial tasks), 16 and 17 those of the story and daily tasks.
+SCENE_ICONS = ["home", "farm", "fish", "lumbering", "mining", "trade", "adventure", "zoo", "free", "guide", "school",
+               "smithy", "restaurant", "technology", "warTechnology", "gift", "story", "daily"]
+
+
+def signpost_icon():
+    """The guide's signpost: a wooden post with a green arrow pointing the way."""
+    p = Pic()
+    s = p.stroke()
+    p.add(rect(56, 40, 16, 78, p.fill(WOOD), s, 5), ellipse(64, 116, 30, 7, shade(GRASS), s),
+          path("M22 24 L88 24 L108 41 L88 58 L22 58 Z", GREEN, s), shine(40, 32, 12, 5),
+          path("M26 76 L84 76 L84 100 L26 100 L12 88 Z", YELLOW, s))
+    return p
+
+
+def storybook_icon():
+    """An open storybook with a heart on its left page."""
+    p = Pic()
+    s = p.stroke()
+    p.add(path("M64 34 Q40 22 14 28 L14 102 Q40 96 64 108 Z", p.fill(CREAM), s),
+          path("M64 34 Q88 22 114 28 L114 102 Q88 96 64 108 Z", CREAM, s),
+          path("M50 52 Q50 44 42 44 Q34 44 34 54 Q34 64 42 74 Q50 66 50 52 Z", RED, ""),
+          line(74, 50, 102, 46, shade(CREAM, 0.7), 4), line(74, 64, 102, 60, shade(CREAM, 0.7), 4),
+          line(74, 78, 96, 75, shade(CREAM, 0.7), 4), line(64, 34, 64, 108, OUTLINE, p.line),
+          shine(32, 38, 10, 4))
+    return p
+
+
+def calendar_icon():
+    """A day of the calendar, ticked off."""
+    p = Pic()
+    s = p.stroke()
+    p.add(rect(20, 26, 88, 88, p.fill(PANEL), s, 12), path("M20 38 Q20 26 32 26 L96 26 Q108 26 108 38 L108 50 L20 50 Z", RED, s),
+          rect(38, 14, 10, 22, STONE, s, 4), rect(80, 14, 10, 22, STONE, s, 4),
+          path("M40 82 L56 96 L88 64", "none", pen(GREEN, 12)), shine(40, 34, 10, 4))
+    return p
 
 
 def scene_icon(kind):
@@ -1299,7 +1333,8 @@ def scene_icon(kind):
              "free": lambda: portrait(4001, "male"), "school": lambda: book(Pic(), BLUE, 1),
              "smithy": lambda: weapon_shape(Pic(), "hammer", "#c9d1d9"), "restaurant": lambda: dish_icon("汤"),
              "technology": lambda: badge_icon("丰收", GREEN, False), "warTechnology": lambda: badge_icon("攻击", RED, False),
-             "gift": lambda: gift_icon(PIG)}[kind]()
+             "gift": lambda: gift_icon(PIG), "guide": signpost_icon, "story": storybook_icon,
+             "daily": calendar_icon}[kind]()
     p.add(placed(inner, 24, 24, 0.625))
     return p
 

@@ -31,11 +31,11 @@ def countdown(name, pos, active=False):
     return world_canvas(name, pos, [ui("Time", (120, 20), (0, 0), [text("", 14, localised=False)])], (120, 22), active)
 
 
-def lock_looks(price_pos, extra_building=()):
-    lock = obj("Lock", (0, 0), [sprite("lands/plot_locked", (1.0, 1.0), 1)], [
+def lock_looks(price_pos, extra_building=(), at=(0, 0), size=1.0):
+    lock = obj("Lock", at, [sprite("lands/plot_locked", (size, size), 1)], [
         world_canvas("Canvas", price_pos, [button("BuildButton", (60, 30), (0, 0), "yellow", None, "ui/icons/coin",
                                                   active=False)], (70, 36))], active=False)
-    building = obj("Building", (0, 0), [sprite("lands/plot_building", (1.0, 1.0), 1)], [
+    building = obj("Building", at, [sprite("lands/plot_building", (size, size), 1)], [
         world_canvas("Canvas", (0, -0.6), [ui("BuildTime", (100, 20), (0, 0), [text("", 14, localised=False)]),
                                            button("AdButton", (34, 26), (70, 0), "blue", None, "ui/icons/diamond")],
                      (180, 30)),
@@ -153,8 +153,13 @@ DIG_X = [-1.35, -0.95, -0.45, -0.05]
 CART_PARK, CART_WAREHOUSE, UNLOAD = (0.55, -0.3), (1.1, -0.3), (0.3, -0.1)
 
 
+# The lock and the construction look of a mining plot stand right of the rock face, where the
+# warehouse comes, above the cart's parking place, so that the face stays whole beside them.
+MINING_LOCK_AT, MINING_LOCK_SIZE = (1.05, 0.25), 0.75
+
+
 def mining_plot(pid):
-    lock, building = lock_looks((0, -0.1))
+    lock, building = lock_looks((0, -0.1), at=MINING_LOCK_AT, size=MINING_LOCK_SIZE)
     rocks = []
     for m, x in enumerate(DIG_X):
         for k, dy in enumerate((0.33, -0.33)):

@@ -10,6 +10,7 @@
 #include "framework/CacheModule.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeTool.h"
+#include "lands/Land.h"
 #include "state/BookModule.h"
 #include "state/CoffeeModule.h"
 #include "state/DataModule.h"
@@ -217,6 +218,12 @@ void BagBox::Click(int id, BagType kind, int targetID) {
     Send(NoticeEnum::UPDATEBAGSELECT, actions);
 }
 
+bool BagBox::TreePlot(int landID) {
+    // The plot's own kind decides: the farm's tree plots need not be the highest ids.
+    if (const auto kind = Land::KindOf(landID)) return *kind == Land::FarmLandType::tree;
+    return landID >= kFirstTreePlot;
+}
+
 BagBox::Uses BagBox::UsesOf(int item, BagType kind, int target) {
     switch (kind) {
         case BagType::seed:
@@ -240,7 +247,7 @@ BagBox::Uses BagBox::UsesOf(int item, BagType kind, int target) {
         case BagType::fryTechnology:
             return {Pair(NoticeEnum::MAKEFRY, target, item), {}};
         case BagType::fertilizer: {
-            const BagType seeds = target >= kFirstTreePlot ? BagType::treeSeed : BagType::seed;
+            const BagType seeds = TreePlot(target) ? BagType::treeSeed : BagType::seed;
             return {Pair(NoticeEnum::APPLYFERTILIZER, target, item),
                     [seeds, target] { KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Bag, seeds, target); }};
         }

@@ -26,7 +26,7 @@
 //                            then CLOSEBAGUI
 //   seedTechnology / fryTechnology  MAKESEED / MAKEFRY [target, item]
 //   fertilizer               APPLYFERTILIZER [target, item]; then the seed bag for the plot
-//                            (treeSeed for plots of 13 and above, else seed)
+//                            (treeSeed for a tree plot, else seed)
 //   fodder                   APPLYFODDER [target, item]; then the fry bag for the pond
 //                            (saltwaterFry for ponds of 25 and above, else freshwaterFry)
 //   weaponDrawing            SETWEAPONDRAWING [item] when the smithy's level reaches the
@@ -53,7 +53,8 @@ class BagBox : public engine::Component {
     static constexpr KoroFramework::Sound kClickSound = KoroFramework::Sound::pick;
     static constexpr int kFreeFertilizerID = 19001;
     static constexpr int kFreeFodderID = 19007;
-    // The first farm plot that takes tree seeds and the first pond of saltwater fry.
+    // A farm plot is a tree plot by its kind on the farm map; a plot the map does not hold counts
+    // as one from kFirstTreePlot on. The first pond of saltwater fry.
     static constexpr int kFirstTreePlot = 13;
     static constexpr int kFirstSaltwaterPond = 25;
     // A research costs this many of the item itself.
@@ -71,6 +72,7 @@ class BagBox : public engine::Component {
         MyTool::Action second;
     };
     static Uses UsesOf(int item, BagType bagType, int targetID);
+    static bool TreePlot(int landID);
 
     static void RegisterComponent();
 

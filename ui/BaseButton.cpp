@@ -25,6 +25,11 @@ void BaseButton::Trigger(const std::string& name) {
         pending_ = name;
         return;
     }
+    // The last call wins: a trigger left from an earlier call in the same frame (the start-up
+    // raise and a switch away at once) would otherwise be taken first and leave the button in
+    // the wrong look.
+    for (const char* other : kTriggers)
+        if (name != other) anim->ResetTrigger(other);
     anim->SetTrigger(name);
 }
 

@@ -21,6 +21,7 @@ class BaseButton : public engine::Component {
 
     static constexpr const char* kExpandedRight = "baseButton_ExR";
     static constexpr const char* kExpandedLeft = "baseButton_ExL";
+    static constexpr const char* kTriggers[] = {"ToLeft", "ToRight", "ReturnLeft", "ReturnRight"};
 
     // Unlocked (mask hidden) or locked (mask shown).
     void SetState(bool active);

@@ -71,6 +71,15 @@ void BaseTab::OnEnable() {
     RegisterNotices(true);
     if (BaseButton* home = ButtonAt(kHomeIndex)) home->ToRight();
     nowButtonIndex = kHomeIndex;
+    add = false;
+    if (rowX_.empty()) {
+        for (int i = 0; i < static_cast<int>(baseButton.size()); ++i) {
+            const engine::GameObject* button = baseButton[static_cast<std::size_t>(i)].Get();
+            const float x = button ? button->transform().LocalPosition().x : 0.0f;
+            rowX_.push_back(x - (i > kHomeIndex ? kShift : 0.0f));
+        }
+    }
+    LayOut(false);
     KoroGame::TaskModule::Instance().CheckTask();
     NoticeTool::RegisterNotice(NoticeEnum::NBBUTTON, NoticeCall(this, &BaseTab::OnNBButton));
 }
@@ -171,13 +180,27 @@ void BaseTab::CheckButton() {
     SetShown(buildButton, scene == GameScenesManager::Scene::home && levelled);
 }
 
-void BaseTab::ShiftButton(int index, float dx) {
-    if (index < 0 || index >= static_cast<int>(baseButton.size())) return;
-    engine::GameObject* button = baseButton[static_cast<std::size_t>(index)].Get();
-    if (!button) return;
-    engine::Vec3 p = button->transform().LocalPosition();
-    p.x += dx;
-    engine::Tween::MoveLocal(*button, p, kShiftTime);
+float BaseTab::PlaceOf(int index) const {
+    const bool right = index > nowButtonIndex || (add && index == nowButtonIndex);
+    return rowX_[static_cast<std::size_t>(index)] + (right ? kShift : 0.0f);
+}
+
+void BaseTab::LayOut(bool tween) {
+    // Each button's place follows from the selection alone, so the row stays whole whatever
+    // came before: the map entered at start, a switch while the bar opened, many switches.
+    for (std::size_t i = 0; i < baseButton.size() && i < rowX_.size(); ++i) {
+        engine::GameObject* button = baseButton[i].Get();
+        if (!button) continue;
+        engine::Tween::KillAll(*button);  // a move still under way gives way to the new place
+        engine::Vec3 p = button->transform().LocalPosition();
+        const float x = PlaceOf(static_cast<int>(i));
+        if (p.x == x) continue;
+        p.x = x;
+        if (tween)
+            engine::Tween::MoveLocal(*button, p, kShiftTime);
+        else
+            button->transform().SetLocalPosition(p);
+    }
 }
 
 void BaseTab::NBButton(int index) {
@@ -189,19 +212,13 @@ void BaseTab::NBButton(int index) {
     if (index < now) {
         if (to) to->ToRight();
         if (from) from->ReturnRight();
-        if (!add) ShiftButton(now, kShift);
-        add = false;
-        for (int j = index + 1; j < now; ++j)
-            ShiftButton(j, kShift);
     } else {
         if (to) to->ToLeft();
         if (from) from->ReturnLeft();
-        if (add) ShiftButton(now, -kShift);
-        add = true;
-        for (int j = now + 1; j < index; ++j)
-            ShiftButton(j, -kShift);
     }
+    add = index > now;
     nowButtonIndex = index;
+    LayOut(true);
 }
 
 engine::Routine BaseTab::CameraNudge(bool right) {

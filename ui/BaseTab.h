@@ -33,7 +33,9 @@ class BaseTab : public KoroGame::KoroFrame {
     static constexpr int kAdventureIndex = 5;
     // The home level a map button needs to be pressed (home: always).
     static constexpr std::array<int, kButtonCount> kClickLevel = {4, 4, 2, 0, 1, 1, 3, 5};
-    // How far the buttons between the old and the new selection move, in pixels.
+    // The room beside the selected button, in pixels: the buttons right of it (and the selected
+    // one itself when the selection last moved right) stand this far right of their places in a
+    // row without a selection. The template draws the row with home selected.
     static constexpr float kShift = 48.17f;
     static constexpr double kShiftTime = 0.25;
     // The camera nudge of a swipe: its distance in world units and each half's length.
@@ -80,7 +82,10 @@ class BaseTab : public KoroGame::KoroFrame {
     static int IndexArg(const engine::Args& args, const char* notice);
     static bool InNormalState();
     static bool DeveloperInputs();
-    void ShiftButton(int index, float dx);
+    // Where button i stands for the selection and the direction of its last move.
+    float PlaceOf(int index) const;
+    // Moves every button to its place: tweened, or at once when the bar opens.
+    void LayOut(bool tween);
     engine::Routine CameraNudge(bool right);
 
     void SwitchScene(NoticeEnum id, engine::Args& args);
@@ -92,4 +97,7 @@ class BaseTab : public KoroGame::KoroFrame {
     void ActiveGM(NoticeEnum id, engine::Args& args);
     void SetAdventureButton(NoticeEnum id, engine::Args& args);
     void OnNBButton(NoticeEnum id, engine::Args& args);
+
+    // The x of each map button in the row without a selection, read from the template once.
+    std::vector<float> rowX_;
 };

@@ -37,10 +37,12 @@ std::string TaskBox::ScenePicture(TaskScene scene) {
             return "Textures/tool/icon/sceneicon_6";
         case TaskScene::lumberingAndMining:
             return "Textures/tool/icon/sceneicon_4";
+        // The story and daily tasks have pictures of their own: the zoo's and the harbour's,
+        // which the pig list shows for those works, would send the player to the wrong map.
         case TaskScene::story:
-            return "Textures/tool/icon/sceneicon_7";
+            return "Textures/tool/icon/sceneicon_16";
         case TaskScene::daily:
-            return "Textures/tool/icon/sceneicon_5";
+            return "Textures/tool/icon/sceneicon_17";
         case TaskScene::tutorial:
             return "Textures/tool/icon/sceneicon_9";
     }

@@ -23,6 +23,7 @@
 #include "state/TimerModule.h"
 #include "tables/RootModule.h"
 #include "tests/startroad/StartRoadFixture.h"
+#include "ui/Bag.h"
 #include "ui/BagBox.h"
 #include "world/GameScenesManager.h"
 
@@ -108,6 +109,52 @@ TEST_F(LandsPlayTest, APlayerBuysPlantsAndHarvestsAFarmPlot) {
     ASSERT_TRUE(PressButton(PathOf(land->harvestButton)));
     EXPECT_GT(ItemsModule::Instance().GetItemsCount(31), crops);
     EXPECT_FALSE(TimerModule::Instance().HaveKey(1));
+}
+
+// After the fertilizer, a tree plot's bag offers the saplings and a field plot's the field seeds,
+// whatever the plot's id: the farm's tree plots are 7, 8, 11 and 12.
+TEST_F(LandsPlayTest, ATreePlotOffersSaplingsAndAFieldPlotFieldSeeds) {
+    StartPlaying();
+    ItemsModule::Instance().AddItems(11, 1);
+    ItemsModule::Instance().AddItems(17, 1);
+    const struct {
+        int plot, place, pig;
+        BagType seeds;
+        int offered;
+    } cases[] = {{1, 121, 4001, BagType::seed, 11},
+                 {7, 124, 4002, BagType::treeSeed, 17},
+                 {12, 126, 4003, BagType::treeSeed, 17},
+                 {10, 125, 4004, BagType::seed, 11}};
+    for (const auto& c : cases) {
+        SlotModule::Instance().AddSlot(c.plot, SlotSeri(c.plot, 1, SlotType::planting));
+        KoroGame::RoleModule::Instance().AddRole(c.pig);
+        KoroGame::RoleModule::Instance().SetWorkingPlace(c.pig, c.place, RoleState::planting);
+    }
+    ASSERT_TRUE(PressButton(TabPath(4)));
+    StepFrames(40);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::UPDATEBUILDING);
+    for (const auto& c : cases) {
+        Land* land = Plot(c.plot);
+        ASSERT_NE(land, nullptr);
+        land->Init();
+        ASSERT_TRUE(PressButton(PathOf(land->plantingButton))) << c.plot;
+        StepFrames(20);
+        Bag* bag = Find<Bag>([](const Bag& b) { return b.gameObject().ActiveInHierarchy(); });
+        ASSERT_NE(bag, nullptr) << c.plot;
+        ASSERT_EQ(bag->bagType, BagType::fertilizer);
+        ASSERT_TRUE(PressButton(bag->boxes.at(0)->Path())) << "the free fertilizer";
+        ASSERT_TRUE(PressButton(bag->comfirmButton->Path()));
+        StepFrames(20);
+        bag = Find<Bag>([](const Bag& b) { return b.gameObject().ActiveInHierarchy(); });
+        ASSERT_NE(bag, nullptr) << c.plot;
+        EXPECT_EQ(bag->bagType, c.seeds) << "plot " << c.plot;
+        std::vector<int> shown;
+        for (const auto& cell : bag->boxes)
+            if (cell && cell->ActiveSelf()) shown.push_back(cell->GetComponent<BagBox>()->itemID);
+        EXPECT_EQ(shown, std::vector<int>{c.offered}) << "plot " << c.plot;
+        KoroGame::KoroFrame::HideFrame(FrameEnum::UI_Bag);
+        StepFrames(20);
+    }
 }
 
 // The game is closed while a crop grows and started again at 60 % of its time: the plot shows its

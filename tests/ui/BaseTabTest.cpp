@@ -179,6 +179,44 @@ TEST_F(BaseTabTest, SelectingTheCurrentButtonOnlyPlaysItsSoundAndRedDotsSkipTheS
     EXPECT_FALSE(bar->ButtonAt(4)->redDot->ActiveSelf());
 }
 
+// Exactly the selected map's button is raised and the row stays whole (no two buttons overlap,
+// the room sits beside the selection) after each switch, also for a switch that arrives as the
+// bar opens (a start on another map than home).
+TEST_F(BaseTabTest, OnlyTheShownMapsButtonIsRaisedAndTheRowStaysWholeAfterEverySwitch) {
+    auto check = [](BaseTab& bar, int selected) {
+        for (int i = 0; i < BaseTab::kButtonCount; ++i)
+            EXPECT_EQ(bar.ButtonAt(i)->IsExpanded(), i == selected)
+                << "button " << i << ", selected " << selected;
+        for (int i = 1; i < BaseTab::kButtonCount; ++i) {
+            const float gap = bar.baseButton[static_cast<std::size_t>(i)]->transform().LocalPosition().x -
+                              bar.baseButton[static_cast<std::size_t>(i) - 1]->transform().LocalPosition().x;
+            const bool beside = i == selected || i == selected + 1;
+            EXPECT_GE(gap, 120.0f + (beside ? 0.0f : -1e-3f)) << "buttons " << i - 1 << " and " << i;
+            if (!beside) {
+                EXPECT_LT(gap, 120.0f + BaseTab::kShift) << "buttons " << i - 1 << " and " << i;
+            }
+        }
+    };
+    SetHomeLevel(5);
+    KoroGame::KoroFrame::ShowFrame(Frame::BaseTab);
+    NoticeTool::Broadcast(NoticeEnum::NBBUTTON, engine::Args{engine::Box(2)});
+    StepSeconds(0.5);
+    BaseTab* bar = Window<BaseTab>(Frame::BaseTab);
+    ASSERT_NE(bar, nullptr);
+    check(*bar, 2);
+    for (int next : {6, 5, 0, 1, 7, 3, 4, 2}) {
+        NoticeTool::Broadcast(NoticeEnum::NBBUTTON, engine::Args{engine::Box(next)});
+        StepSeconds(0.5);
+        check(*bar, next);
+        // A switch and a switch back while the buttons still move.
+        NoticeTool::Broadcast(NoticeEnum::NBBUTTON, engine::Args{engine::Box(next == 3 ? 4 : 3)});
+        StepSeconds(0.1);
+        NoticeTool::Broadcast(NoticeEnum::NBBUTTON, engine::Args{engine::Box(next)});
+        StepSeconds(0.5);
+        check(*bar, next);
+    }
+}
+
 TEST_F(BaseTabTest, BadNoticeArgumentsAreLoggedAndChangeNothing) {
     BaseTab* bar = OpenBar(5);
     NoticeTool::Broadcast(NoticeEnum::NBBUTTON, engine::Args{engine::Box(9)});

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +152,33 @@ TEST_F(TaskWindowsTest, ClosingTheListSendsCheckTu) {
     ASSERT_TRUE(Press(*bag->closeButton));
     EXPECT_EQ(Sounds(), std::vector<int>{5});
     EXPECT_EQ(notices_, std::vector<std::string>{"CHECKTU"});
+}
+
+// Each task kind shows a picture of its own: no two kinds share a drawing, and the tutorial, story
+// and daily tasks show none of the map buttons' pictures (a plant task once showed the sword of
+// the adventure map).
+TEST(TaskPictures, EachTaskKindHasAFittingPictureOfItsOwn) {
+    const std::filesystem::path sprites = std::filesystem::path(SNOUT_SOURCE_DIR) / "assets" / "sprites";
+    auto drawing = [&](const std::string& path) {
+        std::ifstream in(sprites / (path + ".svg"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::map<std::string, TaskScene> seen;
+    for (TaskScene scene :
+         {TaskScene::home, TaskScene::farm, TaskScene::fishFarming, TaskScene::adventure,
+          TaskScene::lumberingAndMining, TaskScene::story, TaskScene::daily, TaskScene::tutorial}) {
+        const std::string svg = drawing(TaskBox::ScenePicture(scene));
+        ASSERT_FALSE(svg.empty()) << TaskBox::ScenePicture(scene);
+        const auto [at, added] = seen.emplace(svg, scene);
+        EXPECT_TRUE(added) << static_cast<int>(scene) << " draws as " << static_cast<int>(at->second);
+    }
+    for (TaskScene scene : {TaskScene::story, TaskScene::daily, TaskScene::tutorial})
+        for (int map = 0; map <= 7; ++map)
+            EXPECT_NE(drawing(TaskBox::ScenePicture(scene)),
+                      drawing("Textures/tool/icon/sceneicon_" + std::to_string(map)))
+                << static_cast<int>(scene) << " shows the picture of map button " << map;
 }
 
 }  // namespace
