@@ -326,7 +326,9 @@ def building_base(kind, row_id):
     # Two flower spots in front of each building (the kind Type21), numbered by the building.
     deco.append(obj("Decorations21", [], [decoration_plot("Type21", x, -0.55) for x in (-0.75, 0.75)]))
     fields["decorationsParent_Type21"] = ref("Decorations21")
-    return obj(cls if cls != "Building" else "Building_" + kind, [fields], [
+    # The house's ground is no way for the pigs: they walk round it to the door (PigTarget).
+    footprint = {"type": "NavObstacle", "size": [1.4, 0.9], "offset": [0, 0]}
+    return obj(cls if cls != "Building" else "Building_" + kind, [fields, footprint], [
         obj("Model", position=[0, -0.55, 0]),
         obj("PigTarget", position=[0, -0.8, 0]),
         world_canvas("Canvas", [map_button("Tap", (170, 170), (0, 40))]),
@@ -470,7 +472,8 @@ def home_map():
     home["children"] = keep + [
         obj("Walkable", children=[
             obj("Village", [{"type": "NavArea", "size": [8.4, 16.6]}], position=[0, 0, 0]),
-            obj("Pond", [{"type": "NavObstacle", "size": [3.4, 2.2]}], position=[-2.74, -5.3, 0])]),
+            # The pond's water, kept clear of the door of the building above it (plot 23002).
+            obj("Pond", [{"type": "NavObstacle", "size": [3.4, 2.0]}], position=[-2.74, -5.3, 0])]),
         obj("BuildingBaseBoxes", children=[plot(i, x, y) for i, (x, y) in enumerate(PLOTS)]),
         obj("DecorationBaseLists", children=decoration_rows()),
         obj("TargetParts", children=parts),

@@ -133,6 +133,7 @@ def role_card(name, pos):
 # --- Plots -----------------------------------------------------------------------------------
 
 PLOT = 1.5
+PLOT_BED = 1.1  # the part of a farm plot the pigs walk round
 FARM_ROWS = {0: (1.1, -1.1), 1: (-3.3, -5.5), 2: (3.3, 5.5)}
 
 
@@ -193,7 +194,9 @@ def farm_plot(pid, pos, tree):
             "harvestBox": ref("./Run/Canvas/HarvestBox"), "harvestPic": ref("./Run/Canvas/HarvestBox/HarvestButton/Pic"),
             "inAction": ref("./InAction"), "finishEffect": ref("./Finish"),
             "showLandDetailButton": ref("./Run/Canvas/DetailButton"), "target": ref("./Target")}
-    return obj("Land%d" % pid, pos, [land], [lock, building, idle, run] + marks)
+    # The bed is no way for the pigs: they walk the lane beside it to its target at its edge.
+    bed = {"type": "NavObstacle", "size": [PLOT_BED, PLOT_BED]}
+    return obj("Land%d" % pid, pos, [land, bed], [lock, building, idle, run] + marks)
 
 
 def worker_sign(name, place, kind, pos):
@@ -256,7 +259,7 @@ def farm_map(old):
     signs = [worker_sign("Sign%d" % place, place, "farm", (0, (places[2 * (place - 120) - 1][1]) + 0.35))
              for place in range(121, 127)]
     parts = [
-        target_part("Part0", [(0, 2.0), (0, 0), (0, -2.0), (-0.3, 0.9), (0.3, -1.2)], [("CatchBug0", (1.4, 2.1)), ("Sleep0", (-1.4, -2.1))],
+        target_part("Part0", [(0, 2.0), (0, 0), (0, -2.0), (-0.1, 0.9), (0.1, -1.2)], [("CatchBug0", (1.4, 2.1)), ("Sleep0", (-1.4, -2.1))],
                     [(0, 1.5), (0, -1.5)], [(1.2, 2.1)]),
         target_part("Part1", [(0, -3.0), (0, -4.4), (0, -6.0)], [("CatchBug1", (1.4, -4.4))], [(0, -4.4)], [(-1.3, -6.3)]),
         target_part("Part2", [(0, 3.0), (0, 4.4), (0, 6.0)], [("Sleep2", (-1.4, 4.4))], [(0, 4.4)], [(1.3, 4.4)]),

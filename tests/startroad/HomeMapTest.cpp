@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,8 +17,11 @@
 #include "buildings/HouseUI.h"
 #include "buildings/LevelUpPanel.h"
 #include "buildings/VisitorCenter.h"
+#include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/OrderedDict.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/Navigation.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "framework/DataTools.h"
 #include "framework/KoroFrame.h"
@@ -73,6 +78,22 @@ class HomeMapTest : public StartRoadTest {
         ASSERT_TRUE(RunUntilTicking());
         StepSeconds(1.5);  // the maps stand and home is entered
         ASSERT_TRUE(GameScenesManager::instance && GameScenesManager::instance->IsBuilt());
+    }
+    // A window drawn off screen, for the pictures.
+    std::unique_ptr<engine::SdlPresenter> OffscreenWindow() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::SdlPresenter::Options options;
+        options.offscreen = true;
+        options.fixed_step = 1.0 / 60;
+        options.sound = false;
+        return std::make_unique<engine::SdlPresenter>(engine(), options);
+    }
+    // A built building of that level on the plot, shown there.
+    void Stand(int plot, int building, int level) {
+        KoroGame::BaseBoxBuildingModule::Instance().BuildBuilding(plot, building);
+        KoroGame::BuildingModule::Instance().AddBuilding(building);
+        KoroGame::SlotModule::Instance().AddSlot(building, SlotSeri(building, level, SlotType::building));
+        if (BaseBox_Building* box = Plot(plot)) box->Init();
     }
     // The process ends and the game starts again on the same store.
     void Restart() {
@@ -491,12 +512,7 @@ TEST_F(HomeMapTest, TheVisitorCentreBringsItsVisitorsReplacesThemWhenSetAgainAnd
 // construction, decorations and walking pigs, then with the house window open; with
 // SNOUT_SCREENSHOT_DIR set they are kept there.
 TEST_F(HomeMapTest, TheHomeMapWithBuildingsPigsAndTheHousePanelIsDrawn) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::SdlPresenter::Options options;
-    options.offscreen = true;
-    options.fixed_step = 1.0 / 60;
-    options.sound = false;
-    auto window = std::make_unique<engine::SdlPresenter>(engine(), options);
+    auto window = OffscreenWindow();
     Seed(5);
     Start();
     auto& plots = KoroGame::BaseBoxBuildingModule::Instance();
@@ -539,6 +555,85 @@ TEST_F(HomeMapTest, TheHomeMapWithBuildingsPigsAndTheHousePanelIsDrawn) {
     KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_House, 22002);
     shoot("home-house-panel");
     EXPECT_TRUE(IsOpen(FrameEnum::UI_House));
+}
+
+// A pig's way between two buildings goes round every building, never across one, and ends at
+// the door it was sent to; a building standing between them is walked round too.
+TEST_F(HomeMapTest, APigsWayToABuildingGoesRoundTheBuildingsToItsDoor) {
+    Seed(5);
+    Start();
+    const int standing[] = {22002, 22007, 22013, 22003, 22008, 22009};
+    // Two rows on top of each other on the left (plots 23009/23013 and 23010/23014), the others apart.
+    const int on[] = {23009, 23013, 23010, 23014, 23002, 23019};
+    for (std::size_t i = 0; i < std::size(standing); ++i)
+        Stand(on[i], standing[i], 1);
+    StepFrames(2);
+    engine::Navigation& navigation = engine::Navigation::Current();
+    navigation.Rescan();
+    std::vector<std::vector<engine::Vec2>> footprints;
+    std::vector<engine::Vec2> doors;
+    for (const auto& root : engine::Engine::Current().Roots())
+        for (Building* b : root->GetComponentsInChildren<Building>(false)) {
+            if (auto* ground = b->gameObject().GetComponent<engine::NavObstacle>())
+                footprints.push_back(ground->WorldOutline());
+            const engine::Vec3 at = b->pigTarget->transform().Position();
+            doors.push_back({at.x, at.y});
+        }
+    ASSERT_EQ(footprints.size(), std::size(standing))
+        << "every building stands on ground the pigs walk round";
+    auto inside = [](const std::vector<engine::Vec2>& box, engine::Vec2 p) {
+        float x0 = box[0].x, x1 = box[0].x, y0 = box[0].y, y1 = box[0].y;
+        for (const auto& c : box) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        const float m = 0.05f;  // a cell's width of slack at the edge
+        return p.x > x0 + m && p.x < x1 - m && p.y > y0 + m && p.y < y1 - m;
+    };
+    engine::NavWorld* world = navigation.World();
+    ASSERT_NE(world, nullptr);
+    for (std::size_t a = 0; a < doors.size(); ++a)
+        for (std::size_t b = 0; b < doors.size(); ++b) {
+            if (a == b) continue;
+            std::vector<engine::Vec2> way;
+            ASSERT_TRUE(world->Finder().FindPath(*navigation.Graph(), doors[a], doors[b], way))
+                << a << " to " << b;
+            ASSERT_FALSE(way.empty());
+            EXPECT_LT(std::hypot(way.back().x - doors[b].x, way.back().y - doors[b].y), 0.1f)
+                << "the way ends at the door at (" << doors[b].x << ", " << doors[b].y << ")";
+            for (std::size_t k = 1; k < way.size(); ++k)
+                for (int t = 0; t <= 20; ++t) {
+                    const float f = static_cast<float>(t) / 20;
+                    const engine::Vec2 p{way[k - 1].x + (way[k].x - way[k - 1].x) * f,
+                                         way[k - 1].y + (way[k].y - way[k - 1].y) * f};
+                    for (const auto& box : footprints)
+                        ASSERT_FALSE(inside(box, p))
+                            << "the way from door " << a << " to " << b << " crosses a building at (" << p.x
+                            << ", " << p.y << ")";
+                }
+        }
+}
+
+// The top and the bottom of the village seen from the highest and the lowest the camera goes:
+// the houses of the top row clear of the top bar, the tradesmen's stalls at the bottom clear of
+// the build button and the tab bar; with SNOUT_SCREENSHOT_DIR set the pictures are kept there.
+TEST_F(HomeMapTest, TheTopAndTheBottomOfTheVillageAreSeenClearOfTheBars) {
+    auto window = OffscreenWindow();
+    Seed(5);
+    Start();
+    const int standing[] = {22002, 22007, 22013, 22003};
+    for (std::size_t i = 0; i < std::size(standing); ++i)
+        Stand(23017 + static_cast<int>(i), standing[i], 1);
+    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
+    engine::Transform& camera = engine::Camera::Main()->gameObject().transform();
+    auto shoot = [&](const std::string& name, float y) {
+        camera.SetPosition({0, y, camera.Position().z});
+        for (int i = 0; i < 30; ++i)
+            window->Frame();
+        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
+        ASSERT_TRUE(window->SaveScreenshot(file));
+    };
+    shoot("home-top", GameScenesManager::instance->GetHightPosY_OtherScenes());
+    shoot("home-bottom", GameScenesManager::instance->GetLowPosY_OtherScenes());
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/OrderedDict.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/Navigation.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "framework/DataTools.h"
 #include "lands/Farm.h"
@@ -155,6 +158,62 @@ TEST_F(LandsPlayTest, ATreePlotOffersSaplingsAndAFieldPlotFieldSeeds) {
         KoroGame::KoroFrame::HideFrame(FrameEnum::UI_Bag);
         StepFrames(20);
     }
+}
+
+// The pigs walk the lanes between the beds: a way from the map's start or a stroll point to a
+// plot's work place or across the map never crosses a bed, and ends where it was sent.
+TEST_F(LandsPlayTest, APigsWayOnTheFarmGoesRoundTheBedsToThePlotsEdge) {
+    StartPlaying();
+    ASSERT_TRUE(PressButton(TabPath(4)));
+    StepFrames(40);
+    Farm* farm = Find<Farm>([](const Farm&) { return true; });
+    ASSERT_NE(farm, nullptr);
+    engine::Navigation& navigation = engine::Navigation::Current();
+    navigation.Rescan();
+    auto flat = [](const engine::GameObject& o) {
+        const engine::Vec3 p = o.transform().Position();
+        return engine::Vec2{p.x, p.y};
+    };
+    std::vector<engine::Vec2> points = {flat(*farm->home)};
+    for (const char* name : {"CatchBug0", "Sleep0"}) {
+        engine::GameObject* at = farm->gameObject().FindChild(name);
+        ASSERT_NE(at, nullptr) << name;
+        points.push_back(flat(*at));
+    }
+    std::vector<std::vector<engine::Vec2>> beds;
+    for (int id = 1; id <= 4; ++id) {
+        Land* land = Plot(id);
+        ASSERT_NE(land, nullptr);
+        auto* bed = land->gameObject().GetComponent<engine::NavObstacle>();
+        ASSERT_NE(bed, nullptr) << "plot " << id << " has a bed the pigs walk round";
+        beds.push_back(bed->WorldOutline());
+        points.push_back(flat(*land->target));
+    }
+    auto inBed = [&](engine::Vec2 p) {
+        for (const auto& box : beds) {
+            const float m = 0.05f;  // a cell's width of slack at the edge
+            if (p.x > box[0].x + m && p.x < box[2].x - m && p.y > box[0].y + m && p.y < box[2].y - m)
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t a = 0; a < points.size(); ++a)
+        for (std::size_t b = 1; b < points.size(); ++b) {  // the start point is no destination
+            if (a == b) continue;
+            std::vector<engine::Vec2> way;
+            ASSERT_TRUE(
+                navigation.World()->Finder().FindPath(*navigation.Graph(), points[a], points[b], way));
+            EXPECT_LT(std::hypot(way.back().x - points[b].x, way.back().y - points[b].y), 0.1f)
+                << a << " to " << b;
+            for (std::size_t k = 1; k < way.size(); ++k)
+                for (int t = 0; t <= 20; ++t) {
+                    const float f = static_cast<float>(t) / 20;
+                    const engine::Vec2 p{way[k - 1].x + (way[k].x - way[k - 1].x) * f,
+                                         way[k - 1].y + (way[k].y - way[k - 1].y) * f};
+                    ASSERT_FALSE(inBed(p))
+                        << a << " to " << b << " crosses a bed at (" << p.x << ", " << p.y << ")";
+                }
+        }
 }
 
 // The game is closed while a crop grows and started again at 60 % of its time: the plot shows its

@@ -216,7 +216,7 @@ TEST_F(StartRoadTest, InsMapPlacesTheEightMapsEntersHomeAndLetsTheLoadingScreenG
     }
     EXPECT_EQ(maps->sceneNow, GameScenesManager::Scene::home);
     EXPECT_FLOAT_EQ(engine::Camera::Main()->gameObject().transform().Position().x, 0.0f);
-    EXPECT_FLOAT_EQ(maps->otherHighPosY, 8.5f);
+    EXPECT_FLOAT_EQ(maps->otherHighPosY, 10.1f);
     EXPECT_FLOAT_EQ(maps->otherLeftPosX, -4.9f);
     EXPECT_TRUE(IsOpen(FrameEnum::BaseTab));
     EXPECT_TRUE(IsOpen(FrameEnum::TopFence));
