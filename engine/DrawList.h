@@ -26,6 +26,12 @@ struct DrawItem {
         Color color;
     };
     std::vector<Run> runs;
+    struct Line {
+        std::size_t begin, end;  // byte range in text
+        Vec2 offset;             // its upper left corner from `position`
+    };
+    // Text: its lines as laid out; none: a line for each '\n', one under the other from `position`.
+    std::vector<Line> lines;
     std::string object_path;  // the object that made it, for tests and placeholders
 };
 

@@ -182,7 +182,17 @@ void SdlText::Draw(const DrawItem& item) {
     };
     const int skip = TTF_FontLineSkip(font);
     const SDL_FPoint centre{item.position.x + item.size.x / 2, item.position.y + item.size.y / 2};
-    float x = item.position.x, y = item.position.y;
+    // The item's lines, or one for each '\n' when it has none.
+    std::vector<DrawItem::Line> lines = item.lines;
+    if (lines.empty())
+        for (std::size_t begin = 0, k = 0;; ++k) {
+            std::size_t end = item.text.find('\n', begin);
+            std::size_t stop = end == std::string::npos ? item.text.size() : end;
+            lines.push_back({begin, stop, {0, static_cast<float>(skip) * static_cast<float>(k)}});
+            if (end == std::string::npos) break;
+            begin = end + 1;
+        }
+    float x = 0, y = 0;
     auto draw = [&](std::size_t begin, std::size_t end, const Color& colour) {
         if (end <= begin || colour.a <= 0) return;
         SDL_Color c = ToSdl(colour);
@@ -198,27 +208,28 @@ void SdlText::Draw(const DrawItem& item) {
         }
         x += static_cast<float>(line->w);
     };
-    std::size_t segment = 0;
-    Color segment_colour = kept.empty() ? item.color : colour_at(offsets[0]);
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (kept[i] == '\n') {
-            draw(segment, i, segment_colour);
-            x = item.position.x;
-            y += static_cast<float>(skip);
-            segment = i + 1;
-            if (segment < kept.size()) segment_colour = colour_at(offsets[segment]);
-            continue;
+    for (const DrawItem::Line& text_line : lines) {
+        x = item.position.x + text_line.offset.x;
+        y = item.position.y + text_line.offset.y;
+        // The kept bytes of this line, cut where the colour changes (at the first byte of a
+        // character).
+        std::size_t first =
+            std::lower_bound(offsets.begin(), offsets.end(), text_line.begin) - offsets.begin();
+        std::size_t last = std::lower_bound(offsets.begin(), offsets.end(), text_line.end) - offsets.begin();
+        if (first >= last) continue;
+        std::size_t segment = first;
+        Color segment_colour = colour_at(offsets[first]);
+        for (std::size_t i = first; i < last; ++i) {
+            if ((static_cast<unsigned char>(kept[i]) & 0xC0) == 0x80) continue;
+            Color c = colour_at(offsets[i]);
+            if (!(c == segment_colour)) {
+                draw(segment, i, segment_colour);
+                segment = i;
+                segment_colour = c;
+            }
         }
-        // A new colour starts at the first byte of a character.
-        if ((static_cast<unsigned char>(kept[i]) & 0xC0) == 0x80) continue;
-        Color c = colour_at(offsets[i]);
-        if (!(c == segment_colour)) {
-            draw(segment, i, segment_colour);
-            segment = i;
-            segment_colour = c;
-        }
+        draw(segment, last, segment_colour);
     }
-    draw(segment, kept.size(), segment_colour);
 }
 
 void SdlText::DrawLabel(std::string_view text, int font_size, SDL_Color color, Vec2 centre, Vec2 room,

@@ -15,7 +15,7 @@
 namespace engine {
 
 // Texts in one font file (a CJK-capable one by default): measuring and drawing with colour runs.
-// Lines break only at '\n' (the UI sizes each text block with Measure). A character the font
+// A text item is drawn line by line as the UI laid it out (DrawItem::lines). A character the font
 // has no glyph for is logged once and left out, in measuring and drawing alike.
 class SdlText {
   public:

@@ -138,14 +138,17 @@ void ContentSizeFitter::Fit() {
             found = true;
             break;
         }
+    RectTransform& rt = RectTransform::Of(o);
+    Vec2 size = rt.Size();
     if (!found)
         if (auto* t = o.GetComponent<Text>(); t && t->Enabled()) {
-            preferred = t->PreferredSize();
+            // A text sized on both axes keeps its lines whole; one sized in height only breaks
+            // them to its width.
+            preferred = t->PreferredSize(0);
+            if (horizontal_fit == FitMode::Unconstrained) preferred.y = t->PreferredSize(size.x).y;
             found = true;
         }
     if (!found) return;
-    RectTransform& rt = RectTransform::Of(o);
-    Vec2 size = rt.Size();
     Vec2 wanted{horizontal_fit == FitMode::Unconstrained ? size.x : preferred.x,
                 vertical_fit == FitMode::Unconstrained ? size.y : preferred.y};
     if (!ApproxEqual(size, wanted)) rt.SetSize(wanted);

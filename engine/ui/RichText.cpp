@@ -32,6 +32,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 struct MetricsState {
     explicit MetricsState(Engine&) {}
     TextMetrics::Measurer measurer;
+    std::uint64_t generation = 0;
 };
 
 }  // namespace
@@ -115,25 +116,39 @@ std::size_t TextMetrics::CodePoints(std::string_view utf8) {
     return n;
 }
 
+std::uint32_t TextMetrics::DecodeAt(std::string_view text, std::size_t i, std::size_t& length) {
+    unsigned char ch = static_cast<unsigned char>(text[i]);
+    length = 1;
+    if (ch >= 0xF0 && i + 3 < text.size()) {
+        length = 4;
+        return ((ch & 0x07u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) |
+               (text[i + 3] & 0x3Fu);
+    }
+    if (ch >= 0xE0 && i + 2 < text.size()) {
+        length = 3;
+        return ((ch & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
+    }
+    if (ch >= 0xC0 && i + 1 < text.size()) {
+        length = 2;
+        return ((ch & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu);
+    }
+    return ch;
+}
+
+bool TextMetrics::IsWide(std::uint32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+           (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6) || cp >= 0x20000;
+}
+
 Vec2 TextMetrics::Estimate(std::string_view text, int font_size) {
     float size = static_cast<float>(std::max(font_size, 0));
     float widest = 0, line = 0;
     int lines = text.empty() ? 0 : 1;
     for (std::size_t i = 0; i < text.size();) {
-        unsigned char ch = static_cast<unsigned char>(text[i]);
-        std::uint32_t cp = ch;
         std::size_t len = 1;
-        if (ch >= 0xF0 && i + 3 < text.size()) {
-            len = 4;
-            cp = ((ch & 0x07u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) |
-                 (text[i + 3] & 0x3Fu);
-        } else if (ch >= 0xE0 && i + 2 < text.size()) {
-            len = 3;
-            cp = ((ch & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
-        } else if (ch >= 0xC0 && i + 1 < text.size()) {
-            len = 2;
-            cp = ((ch & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu);
-        }
+        std::uint32_t cp = DecodeAt(text, i, len);
         i += len;
         if (cp == '\n') {
             widest = std::max(widest, line);
@@ -141,11 +156,7 @@ Vec2 TextMetrics::Estimate(std::string_view text, int font_size) {
             ++lines;
             continue;
         }
-        bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
-                    (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-                    (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
-                    (cp >= 0xFFE0 && cp <= 0xFFE6) || cp >= 0x20000;
-        line += wide ? size : size * 0.5f;
+        line += IsWide(cp) ? size : size * 0.5f;
     }
     widest = std::max(widest, line);
     return {widest, lines * size * 1.2f};
@@ -157,8 +168,19 @@ Vec2 TextMetrics::Measure(std::string_view text, int font_size) {
     return Estimate(text, font_size);
 }
 
+float TextMetrics::LineHeight(int font_size) {
+    // A space is one line in every measurer (and draws nothing).
+    return Measure(" ", font_size).y;
+}
+
 void TextMetrics::SetMeasurer(Measurer measurer) {
-    Engine::Current().Subsystem<MetricsState>().measurer = std::move(measurer);
+    auto& state = Engine::Current().Subsystem<MetricsState>();
+    state.measurer = std::move(measurer);
+    ++state.generation;
+}
+
+std::uint64_t TextMetrics::Generation() {
+    return Engine::Current().Subsystem<MetricsState>().generation;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,8 +37,17 @@ class TextMetrics {
     static Vec2 Measure(std::string_view plain_text, int font_size);
     static Vec2 Estimate(std::string_view plain_text, int font_size);
     static void SetMeasurer(Measurer measurer);
+    // Counts the measurer changes, so that kept layouts know when to measure again.
+    static std::uint64_t Generation();
     // Code points of a UTF-8 text (an invalid byte counts as one).
     static std::size_t CodePoints(std::string_view utf8);
+    // The code point starting at byte `at` and its length in bytes (a byte that starts no
+    // complete sequence is one code point of its own value).
+    static std::uint32_t DecodeAt(std::string_view utf8, std::size_t at, std::size_t& length);
+    // Whether a code point is a wide glyph: CJK, Hangul, full-width forms.
+    static bool IsWide(std::uint32_t code_point);
+    // The height of one line of text.
+    static float LineHeight(int font_size);
 };
 
 }  // namespace engine

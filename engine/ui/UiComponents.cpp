@@ -104,10 +104,10 @@ void RegisterEngineComponents() {
         "Image", With(GraphicFields<Image>(), {AssetPathField<Image>("sprite", &Image::sprite),
                                                Field<Image>("preserveAspect", &Image::preserve_aspect)}));
     ComponentRegistry::Register<Text>(
-        "Text",
-        With(GraphicFields<Text>(),
-             {Field<Text>("text", &Text::text), Field<Text>("fontSize", &Text::font_size),
-              Field<Text>("alignment", &Text::alignment), Field<Text>("richText", &Text::rich_text)}));
+        "Text", With(GraphicFields<Text>(),
+                     {Field<Text>("text", &Text::text), Field<Text>("fontSize", &Text::font_size),
+                      Field<Text>("alignment", &Text::alignment), Field<Text>("richText", &Text::rich_text),
+                      Field<Text>("wrap", &Text::wrap)}));
 
     ComponentRegistry::Register<Button>("Button", SelectableFields<Button>());
     ComponentRegistry::Register<Toggle>(

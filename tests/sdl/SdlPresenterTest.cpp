@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -21,6 +22,7 @@
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextWrap.h"
 #include "tests/support/EngineTest.h"
 
 using engine::DrawItem;
@@ -179,6 +181,36 @@ TEST_F(SdlPresenterTest, TextsAreMeasuredWithTheFont) {
     EXPECT_GT(one.x, 20);
     EXPECT_NEAR(two.x, 2 * one.x, 2);
     EXPECT_NEAR(two.y, 2 * one.y, 1);
+}
+
+TEST_F(SdlPresenterTest, TextLinesBreakByTheFontAndAreDrawnWhereTheyWereLaidOut) {
+    // Broken with the font's metrics, every line fits its width and is measured as drawn.
+    const std::string text = "the pigs of the village eat their corn in the old barn 小猪的农场很大很大很大";
+    auto lines = engine::TextWrap::Lines(text, 40, 300);
+    ASSERT_GT(lines.size(), 3u);
+    for (auto& line : lines) {
+        std::string_view piece = std::string_view(text).substr(line.begin, line.end - line.begin);
+        EXPECT_LE(line.width, 300) << piece;
+        EXPECT_FLOAT_EQ(line.width, engine::TextMetrics::Measure(piece, 40).x) << piece;
+    }
+
+    auto camera = GameObject::Create("Main Camera");
+    camera->AddComponent<engine::Camera>().background = {0, 0, 0, 1};
+    engine::Renderer::SetUiCollector([](engine::Engine&, engine::DrawList& out, const engine::Camera*) {
+        DrawItem item = TextItem("pig barn", 60, 100);
+        item.lines = {{0, 3, {0, 0}}, {4, 8, {400, 200}}};
+        out.items.push_back(item);
+    });
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(window_->Frame());
+    auto file = DataDir() / "shots" / "lines.png";
+    ASSERT_TRUE(window_->SaveScreenshot(file));
+    SDL_Surface* shot = Load(file);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(Colours(shot, 60, 100, 200, 180), 10u) << "the first line at the item's corner";
+    EXPECT_EQ(Colours(shot, 240, 100, 440, 180), 1u) << "nothing after it on its line";
+    EXPECT_GT(Colours(shot, 460, 300, 700, 380), 10u) << "the second line at its offset";
+    SDL_FreeSurface(shot);
 }
 
 TEST_F(SdlPresenterTest, TheMouseIsThePrimaryPointerInScreenPoints) {
