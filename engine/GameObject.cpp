@@ -221,6 +221,11 @@ void GameObject::TearDown() {
     for (GameObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i)
             engine.DeliverDestroy(*o->components_[i]);
+    // Objects the callbacks made below the subtree go with it: left alone they would be freed
+    // with their parent while the engine still tracks their components.
+    for (GameObject* o : subtree)
+        for (std::size_t i = 0; i < o->children_.size(); ++i)
+            if (!o->children_[i]->destroying_) o->children_[i]->TearDown();
     for (GameObject* o : subtree)
         o->MarkDead();
 }

@@ -549,6 +549,7 @@ TEST_F(HomeMapTest, TheHomeMapWithBuildingsPigsAndTheHousePanelIsDrawn) {
             window->Frame();
         const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
         ASSERT_TRUE(window->SaveScreenshot(file));
+        EXPECT_EQ(TextsRunningOut(), "") << name;
         EXPECT_GT(std::filesystem::file_size(file), 0u);
     };
     shoot("home-buildings");

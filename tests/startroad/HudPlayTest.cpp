@@ -64,6 +64,7 @@ TEST_F(HudPlayTest, TheHomeMapWithItsBarsAndTheTaskAndSettingsWindowsAreDrawn) {
             window->Frame();
         const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
         ASSERT_TRUE(window->SaveScreenshot(file));
+        EXPECT_EQ(TextsRunningOut(), "") << name;
         EXPECT_GT(std::filesystem::file_size(file), 0u);
     };
     shoot("hud-home");
@@ -100,6 +101,7 @@ TEST_F(HudPlayTest, TheBagSellsWheatAndThePigListAndHandbookOpen) {
             window->Frame();
         const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
         ASSERT_TRUE(window->SaveScreenshot(file));
+        EXPECT_EQ(TextsRunningOut(), "") << name;
         EXPECT_GT(std::filesystem::file_size(file), 0u);
     };
     const std::string bar = "Canvas/Frames/layer01/BaseTab/All/";

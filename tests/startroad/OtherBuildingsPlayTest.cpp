@@ -121,6 +121,7 @@ TEST_F(OtherBuildingsPlayTest, TheHomeMapWithTheStatueAndFactoriesAndTheTechnolo
             window->Frame();
         const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
         ASSERT_TRUE(window->SaveScreenshot(file));
+        EXPECT_EQ(TextsRunningOut(), "") << name;
     };
     for (int i = 0; i < 60; ++i)
         window->Frame();

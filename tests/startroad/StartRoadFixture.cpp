@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/OrderedDict.h"
 #include "engine/Prefs.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/DataTools.h"
 #include "state/MyTool.h"
 #include "state/SlotSeri.h"
@@ -37,6 +41,27 @@ std::vector<std::string> PlayerKeysOf(const std::filesystem::path& dataFolder) {
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return keys;
+}
+
+std::string TextsRunningOut(const engine::GameObject& root) {
+    std::ostringstream out;
+    for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>()) {
+        const std::string plain = text->Parsed().plain;
+        const auto* rect = text->gameObject().GetComponent<engine::RectTransform>();
+        if (plain.empty() || !rect || !text->Enabled()) continue;
+        const engine::Vec2 box = rect->Size();
+        const std::size_t lines = text->Lines(plain, box.x).size();
+        const float needed = static_cast<float>(lines) * engine::TextMetrics::LineHeight(text->font_size);
+        if (lines > 1 && needed > box.y + 1)
+            out << "\n  " << text->gameObject().Path() << " \"" << plain << "\": " << lines << " lines of "
+                << text->font_size << " need " << needed << " in a box of " << box.x << " x " << box.y;
+    }
+    return out.str();
+}
+
+std::string TextsRunningOut() {
+    engine::GameObject* canvas = engine::Engine::Current().Find("Canvas");
+    return canvas ? TextsRunningOut(*canvas) : "no screen canvas";
 }
 
 void StartRoadTest::SetUp() {
@@ -118,6 +143,7 @@ std::unique_ptr<engine::SdlPresenter> StartRoadTest::OffscreenWindow() {
 void StartRoadTest::Shoot(engine::SdlPresenter& window, const std::string& name, int frames) {
     for (int i = 0; i < frames; ++i)
         window.Frame();
+    EXPECT_EQ(TextsRunningOut(), "") << "on the screen " << name;
     const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
     const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
     ASSERT_TRUE(window.SaveScreenshot(file));

@@ -173,6 +173,7 @@ TEST_F(WoodlandsPlayTest, BothMapsAreDrawnWithPigsAtWork) {
             window->Frame();
         const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
         ASSERT_TRUE(window->SaveScreenshot(file));
+        EXPECT_EQ(TextsRunningOut(), "") << name;
         EXPECT_GT(std::filesystem::file_size(file), 0u);
     };
     ASSERT_TRUE(PressButton(TabPath(1)));

@@ -422,6 +422,7 @@ TEST_F(WorkshopsPlayTest, TheSchoolSmithyAndTradeWindowsAreDrawnAtWork) {
             window->Frame();
         const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
         ASSERT_TRUE(window->SaveScreenshot(file));
+        EXPECT_EQ(TextsRunningOut(), "") << name;
     };
     for (int id = 1; id <= 3; ++id)
         Give(id, 5000);

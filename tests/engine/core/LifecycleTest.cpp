@@ -184,4 +184,32 @@ TEST_F(LifecycleTest, DestroyingAnEarlierComponentDuringActivationSkipsNoLaterOn
     EXPECT_EQ(g_calls, expected);
 }
 
+// A component that makes a child with a recorder under another object when it is disabled.
+class Maker : public engine::Component {
+  public:
+    Ref<GameObject> place;
+    void OnDisable() override {
+        if (!place) return;
+        auto card = GameObject::Create("card", place.Get());
+        card->AddComponent<Recorder>().tag = "made";
+    }
+};
+
+// An object a disable callback makes below an object being destroyed (a list filling itself
+// again as its window closes) goes with it: its components are told and the engine forgets them.
+TEST_F(LifecycleTest, AnObjectMadeBelowADestroyedObjectByItsCallbacksGoesWithIt) {
+    auto window = GameObject::Create("window");
+    auto list = GameObject::Create("list", window.Get());
+    auto slot = GameObject::Create("slot", window.Get());
+    slot->AddComponent<Maker>().place = list;
+    StepFrames(1);
+    g_calls.clear();
+    GameObject::Destroy(window.Get());
+    StepFrames(2);
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(engine().Roots().empty());
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "made.OnDisable", "made.OnDestroy"}));
+}
+
 }  // namespace
