@@ -154,11 +154,11 @@ def level_up_box(pos):
                  [obj("Icon", [rt((56, 56), (-56, 0)), image(WHITE, raycast=False, aspect=True)]),
                   obj("Count", [rt((110, 56), (36, 0)), text("", 36, TEXT, "MiddleLeft")])]) for i in range(4)]
     normal = obj("Normal", [rt((860, 340))], [
-        label("ThisLevel", "", 34, (800, 60), (0, 120), align="MiddleLeft"),
-        label("NextLevel", "", 34, (800, 60), (0, 60), align="MiddleLeft"),
+        label("ThisLevel", "", 34, (800, 44), (0, 118), align="MiddleLeft"),
+        label("NextLevel", "", 34, (800, 84), (0, 50), align="MiddleLeft"),
         obj("Costs", [rt((860, 70), (0, -20))], lines),
         obj("NotEnough", [rt((420, 50), (-180, -110))], [obj("Label", [stretch(), text("资源不足", 32, RED, local=True)])]),
-        button("LevelUpButton", "升级", (280, 90), (240, -110)),
+        button("LevelUpButton", "升级", (280, 90), (240, -110), size=36),
     ])
     cover = obj("MaxCover", [rt((860, 340)), image([0.94, 0.88, 0.74, 1], raycast=False)], [
         label("ThisLevel", "", 34, (800, 60), (0, 40), align="MiddleLeft"),
@@ -214,7 +214,7 @@ def visitor_center_window():
     for k, name in enumerate(names):
         y = 250 - k * 80
         parts.append(obj("Part%d" % k, [rt((860, 70), (0, y))], [
-            label("Name", name, 32, (180, 60), (-330, 0), local=True),
+            label("Name", name, 28, (200, 70), (-330, 0), local=True),
             slider("Slider", (380, 30), (-20, 0)),
             label("Coins", "", 32, (220, 60), (320, 0))]))
     fields = building_window_fields()
@@ -255,7 +255,7 @@ def building_box():
         "timeText": ref("Time"), "newSign": ref("New"), "buildButton": ref("BuildButton")}], [
         obj("Inner", [rt((864, 224)), image(CREAM, raycast=False)]),
         obj("Icon", [rt((180, 180), (110, 0), (0, 0.5)), image(WHITE, raycast=False, aspect=True)]),
-        label("Name", "", 44, (420, 60), (420, -36), (0, 1)),
+        label("Name", "", 36, (600, 60), (510, -36), (0, 1), align="MiddleLeft"),
         label("Message", "", 28, (440, 70), (430, -100), (0, 1), align="UpperLeft"),
         cost("Coin", "ui/icons/coin", 220), cost("Wood", "icons/items/2", 380), cost("Stone", "icons/items/3", 540),
         label("Time", "", 30, (180, 50), (-130, 80), (1, 0)),

@@ -168,8 +168,8 @@ def statuary_window():
         button("LevelUp", "", (360, 110), (0, -380), GREEN, extra=[
             obj("Coin", [rt((60, 60), (-100, 0)), image(WHITE, "icons/items/1", False, True)]),
             label("Cost", "", 44, (200, 70), (30, 0), color=WHITE)]),
-        button("HandBook", "图鉴", (220, 80), (-300, -520), BLUE),
-        button("Achievement", "成就", (220, 80), (300, -520), BLUE),
+        button("HandBook", "图鉴", (220, 80), (-300, -520), BLUE, size=32),
+        button("Achievement", "成就", (220, 80), (300, -520), BLUE, size=32),
     ])])
 
 
@@ -182,16 +182,16 @@ def technology_box(i, cls):
               "resourcesPic": [ref("./Idle/Cost%d/Pic" % k) for k in range(4)],
               "resourcesCountText": [ref("./Idle/Cost%d/Count" % k) for k in range(4)],
               "icon": ref("./Icon"), "adButton": ref("./Run/AdButton")}
-    costs = [obj("Cost%d" % k, [rt((120, 44), (-120 + k * 125, -10))],
+    costs = [obj("Cost%d" % k, [rt((120, 44), (-120 + k * 125, -44))],
                  [obj("Pic", [rt((40, 40), (-35, 0)), image(WHITE, aspect=True)]), label("Count", "", 24, (80, 40), (20, 0))],
                  active=False) for k in range(4)]
     return obj("Box%d" % i, [rt((860, 150), (0, 250 - i * 160)), image([0.94, 0.88, 0.74, 1]), fields], [
         obj("Icon", [rt((110, 110), (-360, 0)), image(WHITE, aspect=True)]),
-        label("Name", "", 28, (420, 90), (-80, 20), align="MiddleLeft"),
+        label("Name", "", 26, (420, 94), (-80, 28), align="MiddleLeft"),
         obj("Lock", [h.stretch(), image([0.4, 0.35, 0.3, 0.5], raycast=False)], active=False),
         obj("Idle", [h.stretch()], [c for c in costs] + [
             obj("Predict", [rt((200, 40), (270, 40))], [label("Text", "", 26, (200, 40), (0, 0))]),
-            button("Start", "研究", (160, 60), (270, -30))]),
+            button("Start", "研究", (160, 60), (270, -30), size=32)]),
         obj("Run", [h.stretch()], [label("Time", "", 28, (200, 40), (270, 35)),
                                    h.slider("Slider", (200, 18), (270, 0)),
                                    button("AdButton", "", (70, 50), (270, -40), YELLOW)], active=False),
@@ -209,7 +209,7 @@ def technology_window(name, cls, box_cls):
     tabs = [button("Tab%d" % i, str(i + 1), (150, 80), (-320 + i * 160, 0), WOOD_TAB, local=False, extra=[
         obj("Selected", [rt((150, 10), (0, -45)), image(YELLOW, raycast=False)], active=False),
         obj("Dot", [rt((26, 26), (65, 35)), image(RED, raycast=False)], active=False)]) for i in range(5)]
-    role = obj("Role", [rt((860, 200), (0, -330)), image([0.94, 0.88, 0.74, 1]), {
+    role = obj("Role", [rt((860, 160), (0, -275)), image([0.94, 0.88, 0.74, 1]), {
         "type": "RolePanel", "nameText": ref("./Pig/Name"), "addButton": ref("./Add"), "rolePanel": ref("./Pig"),
         "removeButton": ref("./Pig/Remove"), "rolePic": ref("./Pig/Pic")}], [
         button("Add", "添加猪猪", (300, 90), (0, 0)),
@@ -217,8 +217,8 @@ def technology_window(name, cls, box_cls):
                                    label("Name", "", 36, (300, 60), (-80, 30)),
                                    button("Remove", "移除", (160, 60), (320, 0), RED)], active=False)])
     return h.window(name, fields, [h.panel((960, 1500), (0, -40), h.building_window_top() + [
-        obj("Tabs", [rt((860, 90), (0, 490))], tabs),
-        obj("Boxes", [rt((860, 640), (0, 100))], [technology_box(i, box_cls) for i in range(4)]),
+        obj("Tabs", [rt((860, 90), (0, 540))], tabs),
+        obj("Boxes", [rt((860, 640), (0, 150))], [technology_box(i, box_cls) for i in range(4)]),
         role,
         h.level_up_box((0, -560)),
     ])])

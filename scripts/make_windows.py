@@ -226,13 +226,13 @@ def stamina_bar(name, size, pos, anchor=(0.5, 0.5)):
                [obj("Area", [{"type": "RectTransform", "stretch": True}], [fill])])
 
 
-def attribute_row(name, pos, width, font=30, prefix="", values=None):
-    """Four labelled attribute values side by side."""
+def attribute_row(name, pos, width, font=30, prefix="", values=None, key_font=None):
+    """Four labelled attribute values side by side (the names at key_font, else 6 below the values)."""
     children = []
     step = width / 4
     for i, key in enumerate(ATTRIBUTES):
         x = -width / 2 + step * (i + 0.5)
-        children.append(label("Key%d" % i, (step - 6, 40), (x, 22), key, font - 6, local=True,
+        children.append(label("Key%d" % i, (step - 6, 40), (x, 22), key, key_font or font - 6, local=True,
                               color=[0.45, 0.33, 0.25, 1]))
         children.append(label((values or ["Str", "Int", "Dil", "Luc"])[i], (step - 6, 44), (x, -20), "", font))
     return obj(name, [rect((width, 90), pos)], children)
@@ -256,7 +256,7 @@ def role_box():
                picture("Pic", (160, 160), (-355, 0)),
                picture("State", (64, 64), (-290, 55)),
                label("Name", (300, 50), (-110, 60), "", 36, "MiddleLeft"),
-               attribute_row("Attributes", (-40, -10), 380),
+               attribute_row("Attributes", (-40, -10), 380, key_font=20),
                stamina_bar("PP", (300, 30), (-110, -72)),
                button("Choose", (200, 100), (330, 0), GREEN, caption="选择", font=36),
                button("Detail", (200, 100), (330, 0), YELLOW, caption="详情", font=36),
@@ -377,7 +377,7 @@ def role_panel():
         picture("Pic", (150, 150), (0, 130)),
         label("Name", (280, 44), (0, 30), "", 32),
         obj("Attributes", [rect((280, 100), (0, -40))],
-            sum(([label("Key%d" % i, (70, 30), (-105 + 70 * i, 20), k, 20, local=True, color=[0.45, 0.33, 0.25, 1]),
+            sum(([label("Key%d" % i, (70, 30), (-105 + 70 * i, 20), k, 16, local=True, color=[0.45, 0.33, 0.25, 1]),
                   label(["Str", "Int", "Dil", "Luc"][i], (70, 40), (-105 + 70 * i, -16), "", 28)]
                  for i, k in enumerate(ATTRIBUTES)), [])),
         label("Message", (280, 60), (0, -112), "", 20, rich=True),

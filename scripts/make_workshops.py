@@ -152,7 +152,7 @@ def smithy_window():
                 [label("Plus", "+", 90, (120, 120), (0, 0), color=WHITE)]),
             icon("DrawingPic", (150, 150), (-150, 40), active=False),
             label("DrawingText", "", 22, (330, 150), (90, 40), align="MiddleLeft"),
-            button("DrawingButton", "选择图纸", (260, 80), (-60, -100), YELLOW, size=36),
+            button("DrawingButton", "选择图纸", (260, 80), (-60, -100), YELLOW, size=32),
             button("RemoveButton", "", (64, 64), (220, 110), RED,
                    extra=[icon("X", (44, 44), (0, 0), "ui/icons/close")])]),
         obj("Resources", [rt((860, 120), (0, -170)), image(BROWN)], lines),
@@ -279,7 +279,7 @@ def routes_window():
             label("Level", "", 28, (140, 44), (-30, 60)),
             *route_goods(),
             label("Time", "", 28, (180, 50), (150, -10)),
-            button("LevelButton", "升级", (150, 60), (320, 55), BLUE, size=30),
+            button("LevelButton", "升级", (150, 60), (320, 55), BLUE, size=24),
             button("Choose", "选择", (150, 60), (320, -45), size=30)]))
     tabs = []
     for name, caption, x in (("Fixed", "固定路线", -200), ("Temporary", "临时路线", 200)):

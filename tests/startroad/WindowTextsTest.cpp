@@ -11,7 +11,6 @@
 #include "engine/sdl/SdlPresenter.h"
 #include "framework/DataTools.h"
 #include "framework/KoroFrame.h"
-#include "state/LanguageModule.h"
 #include "state/MyTool.h"
 #include "state/SlotSeri.h"
 #include "tables/TableSchema.h"
@@ -26,12 +25,14 @@ const std::set<std::string> kNotSurveyed = {"None",         "UI_Start",    "UI_L
                                             "UI_OpenAnim",  "UI_OpenLogo", "UI_Ending",  "UI_Guide",
                                             "UI_GuideMask", "UI_Mask",     "UI_MaskAll"};
 
-// Every window of the shipped content opened in turn in every language, with the font's metrics
-// of the offscreen window: no text breaks into lines that run out of its box. With
-// SNOUT_SCREENSHOT_DIR set, a picture of each window is kept there.
-class WindowTextsTest : public StartRoadTest {};
+// Every window of the shipped content opened in turn, in each language the player can choose
+// and with the font's metrics of the offscreen window: no text breaks into lines that run out of
+// its box. With SNOUT_SCREENSHOT_DIR set, a picture of each window is kept there.
+class WindowTextsTest : public StartRoadTest, public ::testing::WithParamInterface<int> {};
 
-TEST_F(WindowTextsTest, EveryWindowShowsItsTextsWholeInEveryLanguage) {
+TEST_P(WindowTextsTest, EveryWindowShowsItsTextsWhole) {
+    const int language = GetParam();
+    Store().SetInt("LANGUAGESAVE", language);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::SdlPresenter::Options options;
     options.offscreen = true;
@@ -48,30 +49,29 @@ TEST_F(WindowTextsTest, EveryWindowShowsItsTextsWholeInEveryLanguage) {
     ASSERT_TRUE(RunUntilTicking());
     StepSeconds(1.5);
     const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
-    for (int language = 0; language < 7; ++language) {
-        KoroGame::LanguageModule::Instance().SetLanguageState(language);
-        for (const auto& member : tables::EnumMembers<FrameEnum>()) {
-            const std::string name(member.name);
-            auto row = FrameData::GetData(member.value);
-            if (kNotSurveyed.contains(name) || !row || !engine::Templates::Exists(row->PrefabPathFile))
-                continue;
-            SCOPED_TRACE(name + " in language " + std::to_string(language));
-            KoroGame::KoroFrame::ShowFrame(member.value);
-            for (int i = 0; i < 20; ++i)
-                window->Frame();
-            for (KoroGame::KoroFrame* frame : Frames().GetFrames(member.value))
-                EXPECT_EQ(TextsRunningOut(frame->gameObject()), "");
-            if (keep) {
-                const auto file =
-                    std::filesystem::path(keep) / (name + "-" + std::to_string(language) + ".png");
-                EXPECT_TRUE(window->SaveScreenshot(file));
-            }
-            KoroGame::KoroFrame::HideFrame(member.value);
-            for (int i = 0; i < 20; ++i)
-                window->Frame();
+    for (const auto& member : tables::EnumMembers<FrameEnum>()) {
+        const std::string name(member.name);
+        auto row = FrameData::GetData(member.value);
+        if (kNotSurveyed.contains(name) || !row || !engine::Templates::Exists(row->PrefabPathFile)) continue;
+        SCOPED_TRACE(name);
+        KoroGame::KoroFrame::ShowFrame(member.value);
+        for (int i = 0; i < 10; ++i)
+            window->Frame();
+        for (KoroGame::KoroFrame* frame : Frames().GetFrames(member.value))
+            EXPECT_EQ(TextsRunningOut(frame->gameObject()), "");
+        if (keep) {
+            const auto file = std::filesystem::path(keep) / (name + "-" + std::to_string(language) + ".png");
+            EXPECT_TRUE(window->SaveScreenshot(file));
         }
+        KoroGame::KoroFrame::HideFrame(member.value);
+        for (int i = 0; i < 10; ++i)
+            window->Frame();
     }
 }
+
+// The language codes of the settings: Chinese, English, traditional Chinese, Japanese, Korean,
+// Spanish, Portuguese.
+INSTANTIATE_TEST_SUITE_P(Languages, WindowTextsTest, ::testing::Range(0, 7));
 
 }  // namespace
 }  // namespace startroad
