@@ -157,7 +157,7 @@ def level_up_box(pos):
         label("ThisLevel", "", 34, (800, 44), (0, 118), align="MiddleLeft"),
         label("NextLevel", "", 34, (800, 84), (0, 50), align="MiddleLeft"),
         obj("Costs", [rt((860, 70), (0, -20))], lines),
-        obj("NotEnough", [rt((420, 50), (-180, -110))], [obj("Label", [stretch(), text("资源不足", 32, RED, local=True)])]),
+        obj("NotEnough", [rt((420, 50), (-180, -110))], [obj("Label", [stretch(), text("资源不足", 30, RED, local=True)])]),
         button("LevelUpButton", "升级", (280, 90), (240, -110), size=36),
     ])
     cover = obj("MaxCover", [rt((860, 340)), image([0.94, 0.88, 0.74, 1], raycast=False)], [
@@ -260,7 +260,7 @@ def building_box():
         cost("Coin", "ui/icons/coin", 220), cost("Wood", "icons/items/2", 380), cost("Stone", "icons/items/3", 540),
         label("Time", "", 30, (180, 50), (-130, 80), (1, 0)),
         obj("New", [rt((90, 50), (60, -30), (0, 1)), image(RED, raycast=False)],
-            [obj("Label", [stretch(), text("新", 34, WHITE, local=True)])], active=False),
+            [obj("Label", [stretch(), text("新", 30, WHITE, local=True)])], active=False),
         button("BuildButton", "建造", (200, 90), (-130, -70), GREEN, (1, 0.5)),
     ])
 

@@ -579,7 +579,7 @@ def worker_window():
     comp = {"type": "WorkingRoleBag", "rolePanel": ref("Panel/Card"), "roleButton": ref("Panel/RoleButton"),
             "closeButton": ref("Panel/CloseButton")}
     return window("UI_ShowWorkingRole", comp, (640, 800), [
-        ui("Title", (500, 80), (0, 320), [text("工作猪猪", 52)]),
+        ui("Title", (500, 80), (0, 320), [text("工作猪猪", 44)]),
         role_card("Card", (0, 30)), button("RoleButton", (300, 110), (0, -300), "green", "更换猪猪"), close_button()])
 
 

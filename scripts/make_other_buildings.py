@@ -195,7 +195,7 @@ def technology_box(i, cls):
         obj("Run", [h.stretch()], [label("Time", "", 28, (200, 40), (270, 35)),
                                    h.slider("Slider", (200, 18), (270, 0)),
                                    button("AdButton", "", (70, 50), (270, -40), YELLOW)], active=False),
-        obj("Ready", [h.stretch()], [button("Complete", "完成", (160, 60), (270, 0))], active=False),
+        obj("Ready", [h.stretch()], [button("Complete", "完成", (160, 60), (270, 0), size=32)], active=False),
         obj("Done", [h.stretch()], [label("Mark", "已完成", 30, (200, 60), (270, 0), local=True)], active=False),
     ])
 
@@ -212,10 +212,10 @@ def technology_window(name, cls, box_cls):
     role = obj("Role", [rt((860, 160), (0, -275)), image([0.94, 0.88, 0.74, 1]), {
         "type": "RolePanel", "nameText": ref("./Pig/Name"), "addButton": ref("./Add"), "rolePanel": ref("./Pig"),
         "removeButton": ref("./Pig/Remove"), "rolePic": ref("./Pig/Pic")}], [
-        button("Add", "添加猪猪", (300, 90), (0, 0)),
+        button("Add", "添加猪猪", (300, 90), (0, 0), size=36),
         obj("Pig", [h.stretch()], [obj("Pic", [rt((150, 150), (-330, 0)), image(WHITE, aspect=True)]),
                                    label("Name", "", 36, (300, 60), (-80, 30)),
-                                   button("Remove", "移除", (160, 60), (320, 0), RED)], active=False)])
+                                   button("Remove", "移除", (160, 60), (320, 0), RED, size=36)], active=False)])
     return h.window(name, fields, [h.panel((960, 1500), (0, -40), h.building_window_top() + [
         obj("Tabs", [rt((860, 90), (0, 540))], tabs),
         obj("Boxes", [rt((860, 640), (0, 150))], [technology_box(i, box_cls) for i in range(4)]),

@@ -199,7 +199,7 @@ def get_food_window():
         label("Name", "", 48, (700, 70), (0, 40)),
         label("Value", "", 34, (700, 50), (0, -20)),
         label("Message", "", 30, (720, 90), (0, -100)),
-        button("SellButton", "上架", (280, 100), (-170, -300), GREEN),
+        button("SellButton", "上架", (280, 100), (-170, -300), GREEN, size=40),
         button("BagButton", "放入背包", (280, 100), (170, -300), BLUE)])])
 
 
@@ -290,9 +290,9 @@ def cargo_cell(name, box, pos, active=False):
         label("Count", "", 24, (w - 10, 32), (0, -h / 2 + 14)),
         obj("Hold", [rt((40, 40), (-w / 2 + 26, h / 2 - 26)), image(GREEN, "UIImages/hud/done", False, True)], active=False),
         obj("Low", [rt((70, 40), (w / 2 - 40, h / 2 - 24)), image(RED, raycast=False)],
-            [label("Text", "特价", 22, (70, 40), (0, 0), color=WHITE, local=True)], active=False),
+            [label("Text", "特价", 17, (70, 40), (0, 0), color=WHITE, local=True)], active=False),
         obj("High", [rt((70, 40), (w / 2 - 40, h / 2 - 24)), image(YELLOW, raycast=False)],
-            [label("Text", "高价", 22, (70, 40), (0, 0), color=TEXT, local=True)], active=False)],
+            [label("Text", "高价", 17, (70, 40), (0, 0), color=TEXT, local=True)], active=False)],
         extra=[{"type": "Button"}, {
             "type": "CargoBox", "lowPriceText": here("Low/Text"), "highPriceText": here("High/Text"),
             "cargoBox": here("Frame"), "cargoImage": here("Frame/Pic"), "nameText": here("Name"),
@@ -385,7 +385,7 @@ def special_market_window():
             "buttonTabs": [ref("Panel/Sides/ForSale/On"), ref("Panel/Sides/Wanted/On")],
             "closeButton": ref("Panel/CloseButton")}
     return window("UI_SpecialMarket", comp, [panel((980, 1700), (0, -20), [
-        label("Title", "行商", 56, (600, 90), (0, -30), (0.5, 1), local=True), close_button(),
+        label("Title", "行商", 52, (600, 90), (0, -30), (0.5, 1), local=True), close_button(),
         obj("Sides", [rt((880, 90), (0, 690))], [side("ForSale", "出售", -150), side("Wanted", "收购", 150)]),
         obj("Cargos", [rt((880, 1300), (0, -60))], cells)])])
 

@@ -62,11 +62,11 @@ def school_slot(k, slot_id, y):
                                                    label("CostText", "", 34, (240, 60), (30, 0), align="MiddleLeft")]),
             obj("BookAnim", [rt((140, 140), (-160, 30))]),
             button("RemoveBook", "", (64, 64), (220, 100), RED, extra=[icon("X", (44, 44), (0, 0), "ui/icons/close")])]),
-        button("BookButton", "选择书本", (300, 90), (150, -110), YELLOW),
+        button("BookButton", "选择书本", (300, 90), (150, -110), YELLOW, size=40),
         button("StartButton", "开始", (260, 90), (250, -200)),
         predict((-70, -200)),
         obj("Run", [rt((800, 120), (0, -170))], countdown() + [
-            button("AdButton", "加速", (200, 80), (320, 0), BLUE)]),
+            button("AdButton", "加速", (200, 80), (320, 0), BLUE, size=32)]),
         obj("Complete", [rt((800, 120), (0, -170))], [
             icon("BookPic", (100, 100), (-200, 0)),
             button("HarvestButton", "收获", (300, 96), (0, 0), YELLOW)]),
@@ -160,7 +160,7 @@ def smithy_window():
         button("StartButton", "锻造", (260, 90), (250, -280)),
         obj("ProStart", [rt((260, 90), (250, -280)), image(GREY)],
             [obj("Label", [stretch(), text("锻造", 44, WHITE, local=True)])]),
-        obj("Run", [rt((860, 120), (0, -280))], countdown() + [button("AdButton", "加速", (200, 80), (330, 0), BLUE)]),
+        obj("Run", [rt((860, 120), (0, -280))], countdown() + [button("AdButton", "加速", (200, 80), (330, 0), BLUE, size=32)]),
         obj("Complete", [rt((860, 120), (0, -280))], [button("HarvestButton", "收获", (300, 96), (0, 0), YELLOW)]),
         obj("RoleButton", [rt((10, 10), (-300, 60)), {"type": "Button"}]),
         level_up_box((0, -560)),
@@ -192,7 +192,7 @@ def smithy_result_window():
                 [obj("Inner", [rt((270, 270)), image(PAPER, raycast=False)]), icon("Pic", (240, 240), (0, 0))]),
             label("Name", "", 44, (640, 70), (0, -50)),
             label("Message", "", 22, (640, 140), (0, -150)),
-            button("Retry", "重新锻造", (280, 96), (-170, -340), BLUE),
+            button("Retry", "重新锻造", (280, 96), (-170, -340), BLUE, size=40),
             button("Get", "领取", (280, 96), (170, -340), YELLOW)])])
 
 
@@ -211,14 +211,14 @@ def trade_slot(k, slot_id, y):
             label("Arrow", "→", 44, (60, 60), (-40, 0)),
             icon("Res2", (70, 70), (40, 0), active=False),
             label("Res2Count", "", 32, (130, 60), (140, 0))]),
-        button("RouteButton", "选择路线", (260, 80), (-20, -120), YELLOW, size=36),
+        button("RouteButton", "选择路线", (260, 80), (-20, -120), YELLOW, size=32),
         button("RemoveRoute", "", (64, 64), (390, 210), RED, extra=[icon("X", (44, 44), (0, 0), "ui/icons/close")]),
         predict((-220, -205)),
         button("StartButton", "出发", (240, 86), (280, -205)),
         obj("NoStart", [rt((240, 86), (280, -205)), image(GREY)],
             [obj("Label", [stretch(), text("出发", 44, WHITE, local=True)])]),
         obj("Run", [rt((820, 110), (0, -205))], countdown() + [
-            button("ADsButton2", "加速", (200, 80), (320, 0), BLUE)]),
+            button("ADsButton2", "加速", (200, 80), (320, 0), BLUE, size=32)]),
         obj("Complete", [rt((820, 110), (0, -205))], [button("HarvestButton", "收获", (300, 96), (0, 0), YELLOW)]),
     ])
     lock = obj("Lock", [stretch(), image(GREY)], [label("Label", "未解锁", 50, (600, 100), (0, 0), color=WHITE, local=True)],
