@@ -154,14 +154,14 @@ def level_up_box(pos):
                  [obj("Icon", [rt((56, 56), (-56, 0)), image(WHITE, raycast=False, aspect=True)]),
                   obj("Count", [rt((110, 56), (36, 0)), text("", 36, TEXT, "MiddleLeft")])]) for i in range(4)]
     normal = obj("Normal", [rt((860, 340))], [
-        label("ThisLevel", "", 34, (800, 44), (0, 118), align="MiddleLeft"),
-        label("NextLevel", "", 34, (800, 84), (0, 50), align="MiddleLeft"),
-        obj("Costs", [rt((860, 70), (0, -20))], lines),
+        label("ThisLevel", "", 28, (800, 68), (0, 104), align="MiddleLeft"),
+        label("NextLevel", "", 28, (800, 68), (0, 36), align="MiddleLeft"),
+        obj("Costs", [rt((860, 70), (0, -30))], lines),
         obj("NotEnough", [rt((420, 50), (-180, -110))], [obj("Label", [stretch(), text("资源不足", 30, RED, local=True)])]),
         button("LevelUpButton", "升级", (280, 90), (240, -110), size=36),
     ])
     cover = obj("MaxCover", [rt((860, 340)), image([0.94, 0.88, 0.74, 1], raycast=False)], [
-        label("ThisLevel", "", 34, (800, 60), (0, 40), align="MiddleLeft"),
+        label("ThisLevel", "", 28, (800, 100), (0, 40), align="MiddleLeft"),
         label("Max", "已满级", 44, (400, 70), (0, -60), local=True),
     ], active=False)
     return obj("LevelUp", [rt((860, 380), pos), {
@@ -178,7 +178,7 @@ def building_window_fields():
 
 
 def building_window_top():
-    return [label("Name", "", 60, (700, 100), (0, -30), (0.5, 1)),
+    return [label("Name", "", 48, (700, 100), (0, -30), (0.5, 1)),
             obj("DetailButton", [rt((80, 80), (30, -40), (0, 1), (0, 1)), image(BLUE), {"type": "Button"}],
                 [obj("Icon", [rt((56, 56)), image(WHITE, "UIImages/hud/info", False, True)])]),
             close_button()]
@@ -256,7 +256,7 @@ def building_box():
         obj("Inner", [rt((864, 224)), image(CREAM, raycast=False)]),
         obj("Icon", [rt((180, 180), (110, 0), (0, 0.5)), image(WHITE, raycast=False, aspect=True)]),
         label("Name", "", 36, (600, 60), (510, -36), (0, 1), align="MiddleLeft"),
-        label("Message", "", 28, (440, 70), (430, -100), (0, 1), align="UpperLeft"),
+        label("Message", "", 22, (440, 84), (430, -105), (0, 1), align="UpperLeft"),
         cost("Coin", "ui/icons/coin", 220), cost("Wood", "icons/items/2", 380), cost("Stone", "icons/items/3", 540),
         label("Time", "", 30, (180, 50), (-130, 80), (1, 0)),
         obj("New", [rt((90, 50), (60, -30), (0, 1)), image(RED, raycast=False)],
@@ -278,7 +278,7 @@ def builder_pattern_window():
             close_button(),
             label("Beauty", "", 38, (600, 56), (-170, -40), (0.5, 1)),
             label("BeautyBonus", "", 34, (600, 50), (-170, -100), (0.5, 1)),
-            label("BeautyNext", "", 30, (600, 50), (-170, -156), (0.5, 1)),
+            label("BeautyNext", "", 26, (600, 50), (-170, -156), (0.5, 1)),
             slider("BeautySlider", (560, 28), (-190, -220), (0.5, 1)),
             obj("Max", [rt((120, 50), (190, -210), (0.5, 1)), image(GREEN, raycast=False)],
                 [obj("Label", [stretch(), text("MAX", 32, WHITE)])], active=False),

@@ -283,7 +283,7 @@ def cargo_cell(name, box, pos, active=False):
     return cell_frame(name, box, pos, [
         obj("Frame", [rt((w - 60, w - 60), (0, h / 2 - w / 2 + 10)), image(WHITE)],
             [obj("Pic", [rt((w - 84, w - 84)), image(WHITE, raycast=False, aspect=True)])]),
-        label("Name", "", 26, (w - 10, 36), (0, -h / 2 + 78)),
+        label("Name", "", 20, (w - 10, 36), (0, -h / 2 + 78)),
         obj("Price", [rt((w - 20, 36), (0, -h / 2 + 44))], [
             pic("Coin", (30, 30), (-w / 2 + 36, 0), "ui/icons/coin"),
             obj("Value", [rt((w - 70, 36), (16, 0)), text("", 28, TEXT, "MiddleLeft")])]),
