@@ -134,12 +134,12 @@ def king_box(i, slot):
         obj("Hearts", [rt((330, 50), (-75, 0))], heart_objs),
         h.slider("Goodwill", (300, 16), (-90, -52)),
         obj("Idle", [stretch()], [
-            button("SendGift", "送礼", (250, 96), (270, 0)),
+            button("SendGift", "送礼", (250, 96), (270, 0), size=40),
             label("Max", "好感已满", 36, (250, 96), (270, 0), local=True)]),
         obj("Running", [stretch()], [
             label("Time", "", 34, (250, 50), (250, 55)),
             h.slider("Slider", (250, 22), (250, 12)),
-            button("AdButton", "加速", (250, 70), (250, -50), YELLOW, size=36)], active=False),
+            button("AdButton", "加速", (250, 70), (250, -50), YELLOW, size=32)], active=False),
         obj("Completed", [stretch()], [button("Harvest", "读信", (250, 96), (270, 0), YELLOW)], active=False),
     ], extra=[fields], active=False)
 
@@ -189,7 +189,7 @@ def letter_window():
             label("Name", "", 44, (700, 64), (0, 60)),
             label("Text", "", 28, (760, 260), (0, -130))]),
         obj("GiftBack", [rt((300, 170), (0, -290))], [
-            label("Label", "回礼", 34, (120, 56), (-90, 0), local=True),
+            label("Label", "回礼", 30, (120, 56), (-90, 0), local=True),
             pic("Pic", (150, 150), (60, 0))]),
         button("GetButton", "领取", (320, 110), (0, -450)),
         button("ConfirmButton", "确定", (320, 110), (0, -450), BLUE) | {"active": False},
