@@ -543,15 +543,7 @@ TEST_F(HomeMapTest, TheHomeMapWithBuildingsPigsAndTheHousePanelIsDrawn) {
     for (int i = 0; i < 60 * 7; ++i)
         window->Frame();
     EXPECT_GE(Home_New::Instance()->roles.size(), 4u);
-    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
-    auto shoot = [&](const std::string& name) {
-        for (int i = 0; i < 30; ++i)
-            window->Frame();
-        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
-        ASSERT_TRUE(window->SaveScreenshot(file));
-        EXPECT_EQ(TextsRunningOut(), "") << name;
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
-    };
+    auto shoot = [&](const std::string& name) { Shoot(*window, name, 30); };
     shoot("home-buildings");
     KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_House, 22002);
     shoot("home-house-panel");

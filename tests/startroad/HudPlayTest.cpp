@@ -58,15 +58,7 @@ TEST_F(HudPlayTest, TheHomeMapWithItsBarsAndTheTaskAndSettingsWindowsAreDrawn) {
     options.sound = false;
     auto window = std::make_unique<engine::SdlPresenter>(engine(), options);
     StartPlaying();
-    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
-    auto shoot = [&](const std::string& name) {
-        for (int i = 0; i < 30; ++i)
-            window->Frame();
-        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
-        ASSERT_TRUE(window->SaveScreenshot(file));
-        EXPECT_EQ(TextsRunningOut(), "") << name;
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
-    };
+    auto shoot = [&](const std::string& name) { Shoot(*window, name, 30); };
     shoot("hud-home");
     KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Task);
     shoot("hud-tasks");
@@ -95,15 +87,7 @@ TEST_F(HudPlayTest, TheBagSellsWheatAndThePigListAndHandbookOpen) {
     KoroGame::RoleModule::Instance().AddRole(4002);
     KoroGame::RoleModule::Instance().AddRole(4003);
     KoroGame::RoleModule::Instance().SetWorkingPlace(4003, 1, RoleState::planting);
-    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
-    auto shoot = [&](const std::string& name) {
-        for (int i = 0; i < 30; ++i)
-            window->Frame();
-        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
-        ASSERT_TRUE(window->SaveScreenshot(file));
-        EXPECT_EQ(TextsRunningOut(), "") << name;
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
-    };
+    auto shoot = [&](const std::string& name) { Shoot(*window, name, 30); };
     const std::string bar = "Canvas/Frames/layer01/BaseTab/All/";
     ASSERT_TRUE(PressButton(bar + "BagButton"));
     StepFrames(30);

@@ -296,15 +296,7 @@ TEST_F(LandsPlayTest, TheFarmAndFishMapsAreDrawnWithTheirPlots) {
     timers.AddTimer(33, 0, now.AddSeconds(-130), 60, 99999, true);
     KoroFramework::NoticeTool::Broadcast(NoticeEnum::REINITGAME);
     KoroFramework::NoticeTool::Broadcast(NoticeEnum::UPDATEBUILDING);
-    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
-    auto shoot = [&](const std::string& name) {
-        for (int i = 0; i < 60; ++i)
-            window->Frame();
-        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
-        ASSERT_TRUE(window->SaveScreenshot(file));
-        EXPECT_EQ(TextsRunningOut(), "") << name;
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
-    };
+    auto shoot = [&](const std::string& name) { Shoot(*window, name, 60); };
     ASSERT_TRUE(PressButton(TabPath(4)));
     shoot("lands-farm");
     ASSERT_TRUE(PressButton(TabPath(2)));

@@ -499,15 +499,7 @@ TEST_F(ShopsTest, TheShopWindowsAndTheTradesmanAreDrawn) {
     food.AddSellMoney(kSalad);
     TimerModule::Instance().AddTimer(267, 3004, engine::Clock::Now(), 300, 2, false);
     TimerModule::Instance().AddTimer(268, kSalad, engine::Clock::Now().AddSeconds(-100), 30, 1, false);
-    const char* keep = std::getenv("SNOUT_SCREENSHOT_DIR");
-    auto shoot = [&](const std::string& name) {
-        for (int i = 0; i < 15; ++i)
-            window->Frame();
-        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : DataDir()) / (name + ".png");
-        ASSERT_TRUE(window->SaveScreenshot(file));
-        EXPECT_EQ(TextsRunningOut(), "") << name;
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
-    };
+    auto shoot = [&](const std::string& name) { Shoot(*window, name, 15); };
     KoroFrame::ShowFrame(FrameEnum::UI_Restaurant);
     shoot("shop-restaurant");
     ItemsModule::Instance().AddItems(31, 4);
