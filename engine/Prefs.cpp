@@ -143,7 +143,12 @@ int Prefs::TryOpen(std::string& error) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 
-    // The first statement reads the header: a file that is no database fails here.
+    // A new file gets pages of 16 KiB (SQLite's default is 4 KiB): a save entry of some kilobytes
+    // then fits one page instead of a chain of overflow pages, which every commit rewrote to the
+    // log. A file that exists keeps its page size; the pragma changes nothing there.
+    code = sqlite3_exec(db_, "PRAGMA page_size = 16384", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return fail(code, "page size");
+    // The first statement that reads the header: a file that is no database fails here.
     code = sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return fail(code, "journal mode");
     const char* sync =

@@ -22,7 +22,8 @@ Binder::Binder(const Document& doc, std::size_t inputSize)
     : doc_(doc),
       budget_(8 * static_cast<std::uint64_t>(inputSize) + 4096),
       open_(doc.nodes.size(), 0),
-      matched_(doc.classes.size(), nullptr) {}
+      matched_(doc.classes.size(), nullptr),
+      lastOfClass_(doc.classes.size(), nullptr) {}
 
 void Binder::CheckClasses(const NameSet& allowed) const {
     for (const ClassInfo& info : doc_.classes) {
@@ -56,10 +57,15 @@ void Binder::MatchClass(const Node& node, const Wire& type) const {
     Fail(node.offset, "expected " + type.name + ", found " + Describe(doc_, node));
 }
 
+void Binder::Remember(const Node& node, const MemberMap& map) {
+    const auto index = static_cast<std::size_t>(node.classIndex);
+    if (index < lastOfClass_.size()) lastOfClass_[index] = &map;
+}
+
 const std::vector<std::int32_t>& Binder::MapMembers(const Node& node, const ClassLayout& layout) {
     for (const MemberMap& m : maps_)
         if (m.classIndex == node.classIndex && m.layout == &layout) {
-            last_ = &m;
+            Remember(node, m);
             return m.indices;
         }
     const ClassInfo& info = doc_.ClassOf(node);
@@ -94,8 +100,8 @@ const std::vector<std::int32_t>& Binder::MapMembers(const Node& node, const Clas
         }
     }
     maps_.push_back(std::move(map));
-    last_ = &maps_.back();
-    return last_->indices;
+    Remember(node, maps_.back());
+    return maps_.back().indices;
 }
 
 void Binder::NotPrimitive(const Value& value, PrimitiveType type) {

@@ -57,7 +57,11 @@ class Binder {
     // For each member of `layout`, the index of its value in `node`. Fails when the record lacks
     // a member, has one the layout does not declare, or types one differently.
     const std::vector<std::int32_t>& Members(const Node& node, const ClassLayout& layout) {
-        if (last_ && last_->classIndex == node.classIndex && last_->layout == &layout) return last_->indices;
+        const auto index = static_cast<std::size_t>(node.classIndex);
+        if (index < lastOfClass_.size()) {
+            const MemberMap* last = lastOfClass_[index];
+            if (last && last->layout == &layout) return last->indices;
+        }
         return MapMembers(node, layout);
     }
 
@@ -108,6 +112,7 @@ class Binder {
         const ClassLayout* layout;
         std::vector<std::int32_t> indices;
     };
+    void Remember(const Node& node, const MemberMap& map);
 
     const Document& doc_;
     std::uint64_t budget_;
@@ -115,8 +120,9 @@ class Binder {
     std::vector<std::uint8_t> open_;
     // Per class of the document: the wire type it was last found to be.
     mutable std::vector<const Wire*> matched_;
-    std::deque<MemberMap> maps_;       // a deque: the maps handed out stay put while more are added
-    const MemberMap* last_ = nullptr;  // the map handed out last
+    std::deque<MemberMap> maps_;  // a deque: the maps handed out stay put while more are added
+    // Per class of the document: the map handed out last for it.
+    std::vector<const MemberMap*> lastOfClass_;
     std::unordered_map<std::size_t, std::pair<std::shared_ptr<void>, const void*>> shared_;
 };
 

@@ -54,23 +54,28 @@ void WriteMember(Encoder& e, const T& v) {
         Codec<T>::Write(e, v);
 }
 
-// Reads a member's value, naming the member in the path of an error.
+// The general path of ReadMember, out of line: it names the member when it fails.
 template <class T>
-void ReadMember(Binder& b, const Value& value, T& out, std::string_view name) {
-    // A plain number or flag of the expected type is read in place; anything else takes the
-    // general path, which names the member when it fails.
-    if constexpr (std::is_arithmetic_v<T>) {
-        if (value.kind == ValueKind::Primitive && value.primitive == Codec<T>::kType) {
-            out = Codec<T>::Decode(value.bits, value.offset);
-            return;
-        }
-    }
+[[gnu::noinline]] void ReadNamedMember(Binder& b, const Value& value, T& out, std::string_view name) {
     try {
         Codec<T>::Read(b, value, out);
     } catch (Failure& f) {
         f.Within(std::string(name));
         throw;
     }
+}
+
+// Reads a member's value, naming the member in the path of an error. A plain number or flag of
+// the expected type is read in place, in the caller; anything else takes the general path.
+template <class T>
+[[gnu::always_inline]] inline void ReadMember(Binder& b, const Value& value, T& out, std::string_view name) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (value.kind == ValueKind::Primitive && value.primitive == Codec<T>::kType) {
+            out = Codec<T>::Decode(value.bits, value.offset);
+            return;
+        }
+    }
+    ReadNamedMember(b, value, out, name);
 }
 
 // ---- primitives --------------------------------------------------------------------------

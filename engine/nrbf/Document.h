@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -74,7 +75,7 @@ struct Node {
     std::int32_t metadataId = 0;   // ClassWithId: the record whose metadata it reuses
     // Class members; array elements that are not raw primitives. A run in Document::valueBlocks.
     std::span<Value> values;
-    std::string text;                  // BinaryObjectString
+    std::string_view text;             // BinaryObjectString: its bytes in Document::source
     std::unique_ptr<ArrayInfo> array;  // array records only
     // BinaryLibrary records (indices into Document::libraries) right before this record.
     std::vector<std::int32_t> librariesBefore;
@@ -93,6 +94,9 @@ struct Library {
 };
 
 struct Document {
+    // The stream the document was read from; the texts of string records point into it (a
+    // document is moved, never copied, so they stay put).
+    std::vector<std::uint8_t> source;
     std::int32_t rootId = 0;
     std::int32_t headerId = -1;
     std::int32_t majorVersion = 1;
@@ -134,6 +138,12 @@ struct Document {
 // Reads a whole stream: header, records, MessageEnd, and nothing after it. Every length,
 // count, id and reference is checked; a bad stream gives the reason and its byte offset.
 Result<Document> ParseDocument(std::span<const std::uint8_t> bytes);
+
+// Gives the memory of a document that is no longer needed to the next ParseDocument on the same
+// thread, which then reads into the same buffers instead of allocating them again (and, for a
+// stream of some size, instead of the allocator handing the pages back to the system and taking
+// them again). A large document is simply freed.
+void RecycleDocument(Document&& doc);
 
 // Writes a document back out. A document read from a stream gives the same bytes again (texts
 // whose length prefix was not written in its shortest form come out in the shortest form).

@@ -38,9 +38,31 @@ std::string Num(std::int64_t v) {
     return std::to_string(v);
 }
 
+// The buffers of the document this thread let go of last (see RecycleDocument), emptied.
+struct Spare {
+    Document doc;
+    std::vector<std::vector<Value>> blocks;
+    bool held = false;
+};
+
+Spare& ThreadSpare() {
+    thread_local Spare spare;
+    return spare;
+}
+
+// A document whose buffers take more than this is freed, not kept for the next parse.
+constexpr std::size_t kMaxSpareBytes = 4u << 20;
+
 class Reader {
   public:
-    explicit Reader(std::span<const std::uint8_t> in) : in_(in) {}
+    explicit Reader(std::span<const std::uint8_t> in) : in_(in) {
+        Spare& spare = ThreadSpare();
+        if (spare.held) {
+            doc_ = std::move(spare.doc);
+            freeBlocks_ = std::move(spare.blocks);
+            spare.held = false;
+        }
+    }
 
     Document Run() {
         // Most records take 9 bytes or more: a guess that saves some growing, never a bound.
@@ -51,6 +73,7 @@ class Reader {
         // place, such as the key/value pairs of a dictionary); each table costs at most the
         // input's size in memory.
         denseLimit_ = in_.size() / 5 + 2;
+        doc_.source.assign(in_.begin(), in_.end());
         budget_ = kMemoryFactor * in_.size() + kMemorySlack;
         ReadHeader();
         for (;;) {
@@ -120,8 +143,14 @@ class Reader {
     std::span<Value> Allocate(std::size_t n) {
         if (n == 0) return {};
         auto& blocks = doc_.valueBlocks;
-        if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < n)
-            blocks.emplace_back().reserve(std::max(kValueBlock, n));
+        if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < n) {
+            if (!freeBlocks_.empty() && freeBlocks_.back().capacity() >= n) {
+                blocks.push_back(std::move(freeBlocks_.back()));
+                freeBlocks_.pop_back();
+            } else {
+                blocks.emplace_back().reserve(std::max(kValueBlock, n));
+            }
+        }
         std::vector<Value>& block = blocks.back();
         std::size_t first = block.size();
         block.resize(first + n);
@@ -177,7 +206,9 @@ class Reader {
         if (n < 0) Fail(at, std::string("negative ") + what + " " + Num(n));
         return n;
     }
-    std::string Text(const char* what) {
+    std::string Text(const char* what) { return std::string(TextView(what)); }
+    // A text in place, in the document's copy of the stream.
+    std::string_view TextView(const char* what) {
         std::size_t at = pos_;
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
@@ -189,7 +220,7 @@ class Reader {
         if (length > Left())
             Fail(at, std::string("length ") + Num(length) + " of " + what + " exceeds the " +
                          Num(static_cast<std::int64_t>(Left())) + " bytes left");
-        std::string text(reinterpret_cast<const char*>(in_.data() + pos_), length);
+        std::string_view text(reinterpret_cast<const char*>(doc_.source.data() + pos_), length);
         if (!IsValidUtf8(text)) Fail(pos_, std::string("invalid UTF-8 in ") + what);
         pos_ += length;
         return text;
@@ -501,9 +532,9 @@ class Reader {
                 return ReadClassWithId(at);
             case RecordType::BinaryObjectString: {
                 std::int32_t id = I32("a string record");
-                std::string text = Text("a string");
+                std::string_view text = TextView("a string");
                 std::uint32_t index = NewNode(t, at, id);
-                doc_.nodes[index].text = std::move(text);
+                doc_.nodes[index].text = text;
                 return index;
             }
             case RecordType::ArraySinglePrimitive: {
@@ -625,6 +656,7 @@ class Reader {
     std::size_t denseLimit_ = 0;
     std::size_t budget_ = 0;
     Document doc_;
+    std::vector<std::vector<Value>> freeBlocks_;  // emptied blocks of a recycled document
     std::vector<Frame> stack_;
     std::vector<Value> elements_;        // the elements of the arrays whose frames are on the stack
     std::vector<std::int32_t> pending_;  // libraries read since the last object record
@@ -640,6 +672,37 @@ class Reader {
 };
 
 }  // namespace
+
+void RecycleDocument(Document&& doc) {
+    std::size_t bytes = doc.source.capacity() + doc.nodes.capacity() * sizeof(Node) +
+                        (doc.denseIds.capacity() + doc.denseValueIds.capacity()) * sizeof(std::uint32_t);
+    for (const auto& block : doc.valueBlocks)
+        bytes += block.capacity() * sizeof(Value);
+    Spare& spare = ThreadSpare();
+    if (bytes > kMaxSpareBytes || spare.held) return;
+    spare.blocks = std::move(doc.valueBlocks);
+    for (auto& block : spare.blocks)
+        block.clear();
+    spare.doc = std::move(doc);
+    Document& kept = spare.doc;
+    kept.source.clear();
+    kept.rootId = 0;
+    kept.headerId = -1;
+    kept.majorVersion = 1;
+    kept.minorVersion = 0;
+    kept.nodes.clear();
+    kept.topLevel.clear();
+    kept.libraries.clear();
+    kept.classes.clear();
+    kept.librariesBeforeEnd.clear();
+    kept.texts.clear();
+    kept.valueBlocks.clear();
+    kept.size = 0;
+    kept.denseIds.clear();
+    kept.denseValueIds.clear();
+    kept.byId.clear();
+    spare.held = true;
+}
 
 Result<Document> ParseDocument(std::span<const std::uint8_t> bytes) {
     try {

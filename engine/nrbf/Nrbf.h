@@ -68,7 +68,9 @@ template <class T>
 Result<T> Decode(std::span<const std::uint8_t> bytes) {
     auto doc = ParseDocument(bytes);
     if (!doc) return Result<T>::Failure(doc.Error());
-    return Bind<T>(*doc);
+    Result<T> value = Bind<T>(*doc);
+    RecycleDocument(std::move(*doc));
+    return value;
 }
 
 template <class T>

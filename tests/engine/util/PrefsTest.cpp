@@ -93,6 +93,47 @@ TEST_F(PrefsTest, ValuesOfEveryKindSurviveReopening) {
     EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0);
 }
 
+// A new store takes large pages; a store made with SQLite's default pages keeps them and its
+// entries.
+TEST_F(PrefsTest, PageSizeOfNewAndExistingStores) {
+    auto pageSize = [&] {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &statement, nullptr);
+        int size = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return size;
+    };
+    {
+        Prefs prefs(folder_.Path());
+        ASSERT_TRUE(prefs.SetString("k", std::string(13000, 'x')));
+    }
+    EXPECT_EQ(pageSize(), 16384);
+
+    std::filesystem::remove(DbPath());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA page_size = 4096; CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL,"
+                               " kind INTEGER NOT NULL CHECK (kind IN (1, 2, 3)), value);"
+                               " INSERT INTO entries VALUES ('old', 3, 'kept');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        Prefs prefs(folder_.Path());
+        EXPECT_EQ(prefs.GetString("old"), "kept");
+        ASSERT_TRUE(prefs.SetString("k", std::string(13000, 'y')));
+    }
+    EXPECT_EQ(pageSize(), 4096);
+    EXPECT_EQ(Prefs(folder_.Path()).GetString("k"), std::string(13000, 'y'));
+    EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(PrefsTest, KeysAreDataNeverSql) {
     Prefs prefs(folder_.Path());
     const std::vector<std::string> keys = {
