@@ -412,11 +412,12 @@ TEST_F(PrefsTest, ARunOfFailedWritesIsLoggedOnce) {
             prefs.SetInt("small", 1);
             signal(SIGXFSZ, SIG_IGN);
             rlimit limit{};
-            limit.rlim_cur = limit.rlim_max = 64 * 1024;
+            // Room for the store's first pages and a small write (16 KiB pages), not for a big one.
+            limit.rlim_cur = limit.rlim_max = 256 * 1024;
             setrlimit(RLIMIT_FSIZE, &limit);
             int failed = 0;
             for (int i = 0; i < 50; ++i)
-                failed += prefs.SetString("big" + std::to_string(i), std::string(100000, 'z')) ? 0 : 1;
+                failed += prefs.SetString("big" + std::to_string(i), std::string(1000000, 'z')) ? 0 : 1;
             results[0] = failed;
             results[1] = capture->Count(engine::LogLevel::Error);
             prefs.SetInt("small", 2);
