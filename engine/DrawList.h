@@ -33,6 +33,10 @@ struct DrawItem {
     // Text: its lines as laid out; none: a line for each '\n', one under the other from `position`.
     std::vector<Line> lines;
     std::string object_path;  // the object that made it, for tests and placeholders
+    // Inside a mask (a scroll view's viewport): only the part within this rectangle is drawn.
+    bool clipped = false;
+    Vec2 clip_position;  // top-left corner
+    Vec2 clip_size;
 };
 
 struct DrawList {

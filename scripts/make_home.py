@@ -254,14 +254,16 @@ def building_box():
         "coinText": ref("Coin/Count"), "woodText": ref("Wood/Count"), "stoneText": ref("Stone/Count"),
         "timeText": ref("Time"), "newSign": ref("New"), "buildButton": ref("BuildButton")}], [
         obj("Inner", [rt((864, 224)), image(CREAM, raycast=False)]),
-        obj("Icon", [rt((180, 180), (110, 0), (0, 0.5)), image(WHITE, raycast=False, aspect=True)]),
-        label("Name", "", 36, (600, 60), (510, -36), (0, 1), align="MiddleLeft"),
-        label("Message", "", 22, (440, 84), (430, -105), (0, 1), align="UpperLeft"),
-        cost("Coin", "ui/icons/coin", 220), cost("Wood", "icons/items/2", 380), cost("Stone", "icons/items/3", 540),
-        label("Time", "", 30, (180, 50), (-130, 80), (1, 0)),
+        obj("Icon", [rt((180, 180), (24, 0), (0, 0.5)), image(WHITE, raycast=False, aspect=True)]),
+        # The name across the top; the description and costs in the middle column, the time and the
+        # build button in the right-hand one, clear of the costs.
+        label("Name", "", 34, (630, 52), (230, -12), (0, 1), align="MiddleLeft"),
+        label("Message", "", 22, (410, 84), (230, -70), (0, 1), align="UpperLeft"),
+        cost("Coin", "ui/icons/coin", 220), cost("Wood", "icons/items/2", 360), cost("Stone", "icons/items/3", 500),
+        label("Time", "", 30, (190, 50), (-20, 30), (1, 0.5)),
         obj("New", [rt((90, 50), (60, -30), (0, 1)), image(RED, raycast=False)],
             [obj("Label", [stretch(), text("新", 30, WHITE, local=True)])], active=False),
-        button("BuildButton", "建造", (200, 90), (-130, -70), GREEN, (1, 0.5)),
+        button("BuildButton", "建造", (190, 90), (-20, -45), GREEN, (1, 0.5)),
     ])
 
 

@@ -162,13 +162,13 @@ def paged_area(name, pos, extra=()):
 
 def bag():
     tabs = []
-    tab_w = 110
+    tab_w = 112
     for j, kind in enumerate(BAG_TABS):
         x = (j - (len(BAG_TABS) - 1) / 2) * (tab_w + 4)
         tabs.append(obj("Tab%d" % j, [rect((tab_w, 96), (x, 0)), image(SAND),
                                       {"type": "Toggle", "isOn": False, "graphic": ref("./On")}],
                         [obj("On", [rect((tab_w, 96)), image(YELLOW, raycast=False)]),
-                         label("Label", (tab_w - 6, 90), (0, 0), kind, 24, local=True)]))
+                         label("Label", (tab_w - 2, 90), (0, 0), kind, 20, local=True)]))
     empty = [obj("EmptyCover", [rect((520, 300), (0, 60)), image(SAND, raycast=False)],
                  [label("Text", (500, 120), (0, 0), "空空如也", 44, local=True)], active=False)]
     area = paged_area("Boxes", (0, 170), empty + [
@@ -413,7 +413,7 @@ def hand_book():
         tabs.append(obj("Tab%d" % j, [rect((tab_w, 80), (x, 45 - row * 88)), image(SAND),
                                       {"type": "Toggle", "isOn": j == 0, "graphic": ref("./On")}],
                         [obj("On", [rect((tab_w, 80)), image(YELLOW, raycast=False)]),
-                         label("Label", (tab_w - 8, 74), (0, 0), kind, 26, local=True)]))
+                         label("Label", (tab_w - 4, 74), (0, 0), kind, 23, local=True)]))
     cook = button("Cook", (160, 70), (330, -60), GREEN, caption="详情", font=28)
     area = paged_area("Boxes", (0, 90), [
         message_strip("Message", {"type": "HandBookMessage", "pic": ref("./Pic"), "nameText": ref("./Name"),

@@ -237,7 +237,18 @@ SDL_Texture* SdlDrawer::Find(const DrawItem& item, Assets& assets) {
 }
 
 void SdlDrawer::Draw(const DrawList& list, Assets& assets) {
+    // The clip rectangle changes only between items of different masks.
+    std::optional<SDL_Rect> clip;
     for (const DrawItem& item : list.items) {
+        std::optional<SDL_Rect> wanted;
+        if (item.clipped) {
+            wanted = ClipRect(item);
+            if (wanted->w <= 0 || wanted->h <= 0) continue;
+        }
+        if (wanted.has_value() != clip.has_value() || (wanted && !SDL_RectEquals(&*wanted, &*clip))) {
+            clip = wanted;
+            SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+        }
         // Nothing to show, or a broken place (not a number): left out rather than drawn anywhere.
         if (!std::isfinite(item.position.x) || !std::isfinite(item.position.y) ||
             !std::isfinite(item.rotation))
@@ -257,7 +268,20 @@ void SdlDrawer::Draw(const DrawList& list, Assets& assets) {
                 break;
         }
     }
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
+}
+
+SDL_Rect SdlDrawer::ClipRect(const DrawItem& item) {
+    // Whole pixels that cover the rectangle; empty for an empty or broken one.
+    const float x0 = std::floor(item.clip_position.x), y0 = std::floor(item.clip_position.y);
+    const float x1 = std::ceil(item.clip_position.x + item.clip_size.x);
+    const float y1 = std::ceil(item.clip_position.y + item.clip_size.y);
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)) || x1 <= x0 ||
+        y1 <= y0)
+        return SDL_Rect{0, 0, 0, 0};
+    auto bound = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    return SDL_Rect{bound(x0), bound(y0), bound(x1) - bound(x0), bound(y1) - bound(y0)};
 }
 
 void SdlDrawer::DrawSprite(const DrawItem& item, Assets& assets) {

@@ -55,6 +55,7 @@ class SdlDrawer {
     void DrawSprite(const DrawItem& item, Assets& assets);
     void DrawPlaceholder(const DrawItem& item);
     void DrawRect(const DrawItem& item);
+    static SDL_Rect ClipRect(const DrawItem& item);
 
     SDL_Renderer* renderer_;
     SdlText& text_;

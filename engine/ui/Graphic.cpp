@@ -79,6 +79,11 @@ DrawItem Graphic::MakeItem(DrawItem::Kind kind, const UiPlacement& p) const {
     item.flip_x = p.mirrored;
     item.color = DrawColor();
     item.object_path = gameObject().Path();
+    if (p.clipped) {
+        item.clipped = true;
+        item.clip_position = {p.clip.x * to_virtual.x, (screen.y - p.clip.y - p.clip.height) * to_virtual.y};
+        item.clip_size = {p.clip.width * to_virtual.x, p.clip.height * to_virtual.y};
+    }
     return item;
 }
 

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -172,6 +173,40 @@ TEST_F(SdlPresenterTest, AGreyedPictureIsDrawnInShadesOfGrey) {
     EXPECT_FALSE(coloured[0] == coloured[1] && coloured[1] == coloured[2]) << "the plain box has its colour";
     EXPECT_EQ(grey[0], grey[1]);
     EXPECT_EQ(grey[1], grey[2]);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(SdlPresenterTest, AClippedItemIsDrawnOnlyInsideItsClipRectangle) {
+    engine::Renderer::SetUiCollector([](engine::Engine&, engine::DrawList& out, const engine::Camera*) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Rect;
+        item.position = {0, 0};
+        item.size = {1080, 1920};
+        item.color = {1, 0, 0, 1};
+        item.clipped = true;
+        item.clip_position = {100.4f, 200};
+        item.clip_size = {300, 400};
+        out.items.push_back(item);
+        DrawItem after = item;  // an item outside any mask is drawn whole again
+        after.clipped = false;
+        after.position = {0, 1800};
+        after.size = {1080, 120};
+        after.color = {0, 0, 1, 1};
+        out.items.push_back(after);
+    });
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(window_->Frame());
+    auto file = DataDir() / "shots" / "clip.png";
+    ASSERT_TRUE(window_->SaveScreenshot(file));
+    SDL_Surface* shot = Load(file);
+    ASSERT_NE(shot, nullptr);
+    const std::uint32_t red = 0xFF0000FF, blue = 0xFFFF0000;
+    EXPECT_EQ(Pixel(shot, 150, 250), red);
+    EXPECT_EQ(Pixel(shot, 399, 599), red);
+    for (auto [x, y] : {std::pair{50, 250}, {150, 150}, {450, 250}, {150, 650}, {1000, 1700}})
+        EXPECT_NE(Pixel(shot, x, y), red) << x << "," << y;
+    EXPECT_EQ(Pixel(shot, 50, 1850), blue);
+    EXPECT_EQ(Pixel(shot, 1000, 1850), blue);
     SDL_FreeSurface(shot);
 }
 

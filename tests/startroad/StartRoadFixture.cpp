@@ -2,14 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/OrderedDict.h"
 #include "engine/Prefs.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextWrap.h"
 #include "framework/DataTools.h"
 #include "state/MyTool.h"
 #include "state/SlotSeri.h"
@@ -43,6 +47,35 @@ std::vector<std::string> PlayerKeysOf(const std::filesystem::path& dataFolder) {
     return keys;
 }
 
+namespace {
+
+// A letter of a script that puts spaces between its words (Latin letters, digits, accented
+// letters); its lines should break between words, not inside one.
+bool SpacedLetter(std::string_view text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) return std::isalnum(byte) != 0;
+    return byte >= 0xC3 && byte <= 0xC9;  // the lead byte of a Latin-1 or Latin Extended letter
+}
+
+// The word a line break cuts in two, if any: the break falls between two letters of a spaced
+// script with no space or line end taken out at it.
+std::string BrokenWord(std::string_view plain, const std::vector<engine::TextLine>& lines) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::size_t cut = lines[i].begin;
+        if (lines[i - 1].end != cut || cut == 0 || cut >= plain.size()) continue;
+        std::size_t last = cut - 1;
+        while (last > 0 && (static_cast<unsigned char>(plain[last]) & 0xC0) == 0x80)
+            --last;
+        if (!SpacedLetter(plain, last) || !SpacedLetter(plain, cut)) continue;
+        std::size_t from = plain.rfind(' ', cut), to = plain.find(' ', cut);
+        from = from == std::string_view::npos ? 0 : from + 1;
+        return std::string(plain.substr(from, to == std::string_view::npos ? to : to - from));
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string TextsRunningOut(const engine::GameObject& root) {
     std::ostringstream out;
     for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>()) {
@@ -50,7 +83,12 @@ std::string TextsRunningOut(const engine::GameObject& root) {
         const auto* rect = text->gameObject().GetComponent<engine::RectTransform>();
         if (plain.empty() || !rect || !text->Enabled()) continue;
         const engine::Vec2 box = rect->Size();
-        const std::size_t lines = text->Lines(plain, box.x).size();
+        const auto laid_out = text->Lines(plain, box.x);
+        if (const std::string word = BrokenWord(plain, laid_out); !word.empty())
+            out << "\n  " << text->gameObject().Path() << " \"" << plain << "\": the word \"" << word
+                << "\" breaks across lines at " << text->font_size << " in a box of " << box.x << " x "
+                << box.y;
+        const std::size_t lines = laid_out.size();
         const float needed = static_cast<float>(lines) * engine::TextMetrics::LineHeight(text->font_size);
         if (lines > 1 && needed > box.y + 1)
             out << "\n  " << text->gameObject().Path() << " \"" << plain << "\": " << lines << " lines of "

@@ -57,8 +57,9 @@ class NoticeLog {
 // The store's keys in `dataFolder` other than the global entries every user shares.
 std::vector<std::string> PlayerKeysOf(const std::filesystem::path& dataFolder);
 
-// Every text under `root` that breaks into more lines than its rectangle holds, with its path,
-// its text and the sizes: empty when every text shows whole. Without a root: the screen canvas.
+// Every text under `root` that breaks into more lines than its rectangle holds, or breaks inside
+// a word of a language with spaces, with its path, its text and the sizes: empty when every text
+// shows whole. Without a root: the screen canvas.
 std::string TextsRunningOut(const engine::GameObject& root);
 std::string TextsRunningOut();
 

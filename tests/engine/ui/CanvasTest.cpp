@@ -84,6 +84,38 @@ TEST_F(CanvasTest, PhoneCanvasLaysOutInReferenceUnitsAndDrawsInScreenPixels) {
     EXPECT_EQ(item.object_path, "UI/Top");
 }
 
+TEST_F(CanvasTest, WhatLiesInAMaskCarriesTheMasksRectangleAndWhatLiesOutsideItIsLeftOut) {
+    engine::Screen::SetSize({540, 960});
+    auto canvas = MakeCanvas("UI");
+    canvas->AddComponent<engine::CanvasScaler>();
+    auto view = GameObject::Create("View", canvas.Get());
+    auto& v = engine::RectTransform::Of(*view);
+    v.SetAnchors({0, 1}, {0, 1});
+    v.SetPivot({0, 1});
+    v.SetSizeDelta({400, 300});
+    v.SetAnchoredPosition({100, -200});
+    view->AddComponent<engine::RectMask2D>();
+    auto place = [&](const char* name, Vec2 pos) {
+        auto row = GameObject::Create(name, view.Get());
+        auto& r = engine::RectTransform::Of(*row);
+        r.SetAnchors({0, 1}, {0, 1});
+        r.SetPivot({0, 1});
+        r.SetSizeDelta({400, 200});
+        r.SetAnchoredPosition(pos);
+        row->AddComponent<engine::Image>();
+    };
+    place("Half", {0, -200});   // its lower half lies below the view
+    place("Below", {0, -600});  // wholly below the view
+    DrawList list;
+    engine::UiDrawing::Append(list);
+    ASSERT_EQ(list.items.size(), 1u);
+    const DrawItem& item = list.items[0];
+    EXPECT_EQ(item.object_path, "UI/View/Half");
+    EXPECT_TRUE(item.clipped);
+    EXPECT_TRUE(engine::ApproxEqual(item.clip_position, {100, 200})) << "in virtual pixels, top left";
+    EXPECT_TRUE(engine::ApproxEqual(item.clip_size, {400, 300}));
+}
+
 TEST_F(CanvasTest, DrawOrderIsSortOrderThenLayerThenSibling) {
     auto hud = MakeCanvas("Hud", 0);
     auto tips = MakeCanvas("Tips", 10);
