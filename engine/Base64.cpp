@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -60,6 +64,41 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+#if defined(__x86_64__)
+// Twelve bytes to sixteen symbols per step, with SSSE3 (every x86-64 processor of the last
+// fifteen years has it; the check is made once). The three bytes of each group are spread over
+// a 32-bit lane, two multiplies move the four 6-bit values to the lanes' bytes, and a table
+// shuffle adds each value's offset in the alphabet. Each step reads sixteen bytes, so it stops
+// while sixteen remain; returns how many bytes it encoded (a multiple of 3).
+__attribute__((target("ssse3"))) std::size_t EncodeSsse3(const std::uint8_t* in, std::size_t size, char* o) {
+    const __m128i spread = _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    const __m128i offsets =
+        _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                      '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 12, o += 16) {
+        __m128i v = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), spread);
+        const __m128i high =
+            _mm_mulhi_epu16(_mm_and_si128(v, _mm_set1_epi32(0x0fc0fc00)), _mm_set1_epi32(0x04000040));
+        const __m128i low =
+            _mm_mullo_epi16(_mm_and_si128(v, _mm_set1_epi32(0x003f03f0)), _mm_set1_epi32(0x01000010));
+        const __m128i values = _mm_or_si128(high, low);  // 0..63 in every byte
+        // 0..25 to 13, 26..51 to 0, 52..61 to 1..10, 62 to 11, 63 to 12: the offset's place.
+        __m128i place = _mm_subs_epu8(values, _mm_set1_epi8(51));
+        const __m128i upper = _mm_cmpgt_epi8(_mm_set1_epi8(26), values);
+        place = _mm_or_si128(place, _mm_and_si128(upper, _mm_set1_epi8(13)));
+        const __m128i symbols = _mm_add_epi8(values, _mm_shuffle_epi8(offsets, place));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), symbols);
+    }
+    return i;
+}
+
+bool HasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
 }  // namespace
 
 std::string Base64Encode(std::span<const std::uint8_t> bytes) {
@@ -67,6 +106,12 @@ std::string Base64Encode(std::span<const std::uint8_t> bytes) {
     char* o = out.data();
     const std::uint8_t* in = bytes.data();
     std::size_t i = 0;
+#if defined(__x86_64__)
+    if (HasSsse3()) {
+        i = EncodeSsse3(in, bytes.size(), o);
+        o += i / 3 * 4;
+    }
+#endif
     // Twelve bits at a time: two symbols from one table read, a quad stored at once. While a
     // fourth byte follows, the three are read as one word.
     for (; i + 4 <= bytes.size(); i += 3) {

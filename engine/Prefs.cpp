@@ -64,10 +64,16 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     return out;
 }
 
+// Texts are bound without a copy (SQLITE_STATIC): every statement is stepped and then reset
+// with its bindings cleared (StatementUse) while the caller's text is still alive.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // A null pointer would bind SQL NULL; an empty view is the empty text.
+    const char* data = text.data() ? text.data() : "";
+    sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
-    // A null pointer would bind SQL NULL; an empty view is the empty key.
-    const char* data = key.data() ? key.data() : "";
-    sqlite3_bind_text64(statement, 1, data, key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    BindText(statement, 1, key);
 }
 
 // Resets a statement after use so that it releases its read lock and its bound values.
@@ -283,7 +289,7 @@ bool Prefs::SetString(std::string_view key, std::string_view value) {
     StatementUse use{upsert_};
     BindKey(upsert_, key);
     sqlite3_bind_int(upsert_, 2, kKindString);
-    sqlite3_bind_text64(upsert_, 3, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    BindText(upsert_, 3, value);
     return Write(upsert_, key, "write");
 }
 

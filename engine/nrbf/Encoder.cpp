@@ -1,11 +1,24 @@
 #include "engine/nrbf/Encoder.h"
 
+#include <utility>
+
+#include "engine/Base64.h"
 #include "engine/Error.h"
 #include "engine/nrbf/Utf8.h"
 
 namespace engine::nrbf {
 
-Encoder::Encoder() {
+namespace {
+
+// The buffer of the thread's last stream handed out as text, empty while an encoder uses it.
+std::vector<std::uint8_t>& SpareBuffer() {
+    thread_local std::vector<std::uint8_t> spare;
+    return spare;
+}
+
+}  // namespace
+
+Encoder::Encoder() : out(std::move(SpareBuffer())) {
     out.Reserve(256);
     out.Record(RecordType::SerializedStreamHeader);
     out.I32(1);  // the root is always the first object numbered
@@ -59,13 +72,15 @@ void Encoder::TypeInfo(const MemberType& member) {
 }
 
 void Encoder::BeginClass(const ClassLayout& layout, std::int32_t id) {
-    for (const Metadata& m : written_) {
-        if (m.layout == &layout) {
-            out.Record(RecordType::ClassWithId);
-            out.I32(id);
-            out.I32(m.id);
-            return;
-        }
+    // The elements of a collection repeat one class: a layout found moves to the front, where
+    // the next element's lookup meets it first.
+    for (std::size_t i = 0; i < written_.size(); ++i) {
+        if (written_[i].layout != &layout) continue;
+        if (i > 0) std::swap(written_[0], written_[i]);
+        out.Record(RecordType::ClassWithId);
+        out.I32(id);
+        out.I32(written_[0].id);
+        return;
     }
     // .NET keys the metadata by class name and reuses it for a compatible member list; a class
     // met first with another member list (a dictionary never filled, then a filled one) has
@@ -144,13 +159,25 @@ void Encoder::String(std::int32_t id, std::string_view text) {
     out.Text(text);
 }
 
-std::vector<std::uint8_t> Encoder::Finish() {
+void Encoder::WriteQueue() {
     for (std::size_t i = 0; i < queue_.size(); ++i) {
         Pending p = queue_[i];
         p.write(*this, p.object, p.id);
     }
     out.Record(RecordType::MessageEnd);
+}
+
+std::vector<std::uint8_t> Encoder::Finish() {
+    WriteQueue();
     return out.Take();
+}
+
+std::string Encoder::FinishBase64() {
+    WriteQueue();
+    std::string text = Base64Encode(out.Bytes());
+    std::vector<std::uint8_t> buffer = out.Release();
+    if (buffer.capacity() <= kKeptBytes) SpareBuffer() = std::move(buffer);
+    return text;
 }
 
 }  // namespace engine::nrbf

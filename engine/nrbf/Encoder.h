@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +55,12 @@ class Encoder {
     }
     // Writes the queued objects and MessageEnd, and hands out the stream.
     std::vector<std::uint8_t> Finish();
+    // The same, handed out as the stream's Base64 text. The buffer of the stream stays with the
+    // thread for its next encoder (up to kKeptBytes), so that a save repeated every frame does
+    // not grow a new one each time.
+    std::string FinishBase64();
+
+    static constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
 
   private:
     struct Pending {
@@ -66,6 +73,7 @@ class Encoder {
         std::int32_t id;
     };
     void TypeInfo(const MemberType& member);
+    void WriteQueue();
 
     std::int32_t next_ = 1;
     const void* prev_ = nullptr;

@@ -47,7 +47,9 @@ std::vector<std::uint8_t> Encode(const T& value) {
 
 template <class T>
 std::string EncodeBase64(const T& value) {
-    return Base64Encode(Encode(value));
+    Encoder e;
+    Codec<T>::WriteRoot(e, value);
+    return e.FinishBase64();
 }
 
 // Reads a value from a parsed stream.

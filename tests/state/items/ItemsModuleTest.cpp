@@ -238,19 +238,33 @@ TEST_F(ItemsModuleTest, AnUnreadableSaveIsKeptAsideAndTheStockStartsEmpty) {
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "ITEMSDICu1"));
 }
 
-TEST_F(ItemsModuleTest, TheHandbookSavesEvenAKnownIdAndClearsOnlyInMemory) {
+// "stale" stands for an entry the handbook did not write: it stays while a mark saves nothing.
+TEST_F(ItemsModuleTest, TheHandbookSavesANewIdOrTheFirstMarkSinceTheLoadAndClearsOnlyInMemory) {
+    const auto storedKeys = [](const std::string& user = "u1") {
+        auto stored = engine::nrbf::DecodeBase64<ItemDic>(Store().GetString("HANDBOOKDIC" + user));
+        EXPECT_TRUE(stored) << stored.Error();
+        return stored ? stored->Keys() : std::vector<int>{};
+    };
     HandBookModule& book = HandBookModule::Instance();
     book.AddHandBook(4001);
     Store().SetString("HANDBOOKDICu1", "stale");
     book.AddHandBook(4001);
-    auto stored = engine::nrbf::DecodeBase64<ItemDic>(Store().GetString("HANDBOOKDICu1"));
-    ASSERT_TRUE(stored) << stored.Error();
-    EXPECT_EQ(stored->Keys(), std::vector<int>{4001});
-    EXPECT_EQ(stored->At(4001), 1);
-    EXPECT_FALSE(book.HaveKey(4002));
+    EXPECT_EQ(Store().GetString("HANDBOOKDICu1"), "stale") << "a known id changes nothing";
+    book.AddHandBook(4002);
+    EXPECT_EQ(storedKeys(), (std::vector<int>{4001, 4002}));
 
-    book.ClearAll();
-    EXPECT_FALSE(book.HaveKey(4001));
+    Restart();
+    Store().SetString("HANDBOOKDICu1", "stale");
+    HandBookModule::Instance().AddHandBook(4001);
+    EXPECT_EQ(storedKeys(), (std::vector<int>{4001, 4002})) << "the first mark after a load saves";
+
+    Login("u2");
+    HandBookModule::Instance().AddHandBook(4001);
+    EXPECT_EQ(storedKeys("u2"), (std::vector<int>{4001, 4002})) << "another user's key is written";
+
+    HandBookModule& again = HandBookModule::Instance();
+    again.ClearAll();
+    EXPECT_FALSE(again.HaveKey(4001));
     Restart();
     EXPECT_TRUE(HandBookModule::Instance().HaveKey(4001)) << "the store was not touched";
 }
