@@ -254,8 +254,9 @@ TEST_F(ItemsModuleTest, TheHandbookSavesANewIdOrTheFirstMarkSinceTheLoadAndClear
     EXPECT_EQ(storedKeys(), (std::vector<int>{4001, 4002}));
 
     Restart();
+    HandBookModule& loaded = HandBookModule::Instance();
     Store().SetString("HANDBOOKDICu1", "stale");
-    HandBookModule::Instance().AddHandBook(4001);
+    loaded.AddHandBook(4001);
     EXPECT_EQ(storedKeys(), (std::vector<int>{4001, 4002})) << "the first mark after a load saves";
 
     Login("u2");
