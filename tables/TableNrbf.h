@@ -26,7 +26,10 @@ namespace tables::nrbf_cells {
 
 using engine::nrbf::Binder;
 using engine::nrbf::Codec;
+using engine::nrbf::DirectReader;
 using engine::nrbf::Encoder;
+using engine::nrbf::Held;
+using engine::nrbf::HeldKind;
 using engine::nrbf::NameSet;
 using engine::nrbf::Value;
 using engine::nrbf::ValueKind;
@@ -39,6 +42,7 @@ struct Cell {
     static const Wire& GetWire() { return Codec<T>::GetWire(); }
     static void Write(Encoder& e, const T& v) { engine::nrbf::WriteMember(e, v); }
     static void Read(Binder& b, const Value& value, T& out) { Codec<T>::Read(b, value, out); }
+    static void Direct(DirectReader& r, T& out) { engine::nrbf::DirectMember(r, out); }
     static void Collect(NameSet& s) { Codec<T>::Collect(s); }
 };
 
@@ -57,6 +61,13 @@ struct Cell<std::string> {
         else
             Codec<std::string>::Read(b, value, out);
     }
+    static void DirectFrom(DirectReader& r, const Held& held, std::string& out) {
+        if (held.kind == HeldKind::Null)
+            out.clear();
+        else
+            Codec<std::string>::DirectFrom(r, held, out);
+    }
+    static void Direct(DirectReader& r, std::string& out) { DirectFrom(r, r.NextMember(), out); }
     static void Collect(NameSet&) {}
 };
 
@@ -73,6 +84,11 @@ struct ListCell {
     static void Read(Binder& b, const Value& value, List& out) {
         out.clear();
         if (value.kind != ValueKind::Null) Codec<List>::Read(b, value, out);
+    }
+    static void Direct(DirectReader& r, List& out) {
+        out.clear();
+        const Held held = r.NextMember();
+        if (held.kind != HeldKind::Null) Codec<List>::DirectFrom(r, held, out);
     }
     static void Collect(NameSet& s) { Codec<List>::Collect(s); }
 };
@@ -120,6 +136,22 @@ struct ListCell<StringArray> {
         out.reserve(items.size());
         for (auto& text : items)
             out.push_back(text ? std::move(*text) : std::string());
+    }
+    // Straight from the stream, each element into its place (a null one as "").
+    struct Element {
+        static constexpr bool kPrimitive = false;
+        static void DirectFrom(DirectReader& r, const Held& held, std::string& out) {
+            Cell<std::string>::DirectFrom(r, held, out);
+        }
+    };
+    static void DirectObject(DirectReader& r, const engine::nrbf::RecordHead& h, StringArray& out) {
+        auto visit = r.Enter();
+        engine::nrbf::DirectArrayRecord<Element>(r, h, -1, out);
+    }
+    static void Direct(DirectReader& r, StringArray& out) {
+        out.clear();
+        const Held held = r.NextMember();
+        if (held.kind != HeldKind::Null) r.Take<ListCell>(held, out);
     }
     static void Collect(NameSet& s) { Codec<WireList>::Collect(s); }
 };
@@ -183,6 +215,16 @@ struct Codec<Rec> {
     static void Read(Binder& b, const Value& value, Rec& out) {
         ReadRoot(b, b.Resolve(value, GetWire()), out);
     }
+    static void DirectObject(DirectReader& r, const RecordHead& h, Rec& out) {
+        auto visit = r.Enter();
+        r.Expect(r.ClassRecord(h), Layout());
+        tables::ForEachColumn<Rec>([&](const auto& column) {
+            using T = typename std::decay_t<decltype(column)>::Type;
+            Cell<T>::Direct(r, out.*(column.member));
+        });
+    }
+    static void DirectFrom(DirectReader& r, const Held& held, Rec& out) { r.Take<Codec>(held, out); }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, Rec& out) { DirectObject(r, h, out); }
     static void ReadRoot(Binder& b, const Node& node, Rec& out) {
         auto visit = b.Enter(node);
         b.ExpectClass(node, GetWire());
@@ -220,11 +262,32 @@ using TableDict = engine::OrderedDict<typename Rec::TableKey, std::shared_ptr<Re
 // The pairs of a table blob in stored order. Throws engine::Error naming `source` when the bytes
 // are no MS-NRBF stream or the root is not the table's dictionary.
 template <TableRecord Rec>
-std::vector<std::pair<typename Rec::TableKey, std::shared_ptr<Rec>>> DecodeTable(
-    std::span<const std::uint8_t> bytes, const std::string& source) {
-    auto dict = engine::nrbf::Decode<TableDict<Rec>>(bytes);
+using TablePairs = std::vector<std::pair<typename Rec::TableKey, std::shared_ptr<Rec>>>;
+
+// The pairs read straight from the stream, without the dictionary's index; nothing when the
+// direct reader leaves the blob to the document path.
+template <TableRecord Rec>
+std::optional<TablePairs<Rec>> DecodeTableDirect(std::span<const std::uint8_t> bytes) {
+    using DictCodec = engine::nrbf::Codec<TableDict<Rec>>;
+    TablePairs<Rec> rows;
+    if (!engine::nrbf::ReadDirectWith<TableDict<Rec>>(
+            bytes, [&](engine::nrbf::DirectReader& r, const engine::nrbf::RecordHead& root) {
+                DictCodec::DirectInto(r, root, rows);
+            }))
+        return std::nullopt;
+    return rows;
+}
+
+template <TableRecord Rec>
+TablePairs<Rec> DecodeTable(std::span<const std::uint8_t> bytes, const std::string& source) {
+    if (auto rows = DecodeTableDirect<Rec>(bytes)) {
+        ++engine::nrbf::ThreadDirectCounts().direct;
+        return std::move(*rows);
+    }
+    ++engine::nrbf::ThreadDirectCounts().document;
+    auto dict = engine::nrbf::DecodeDocument<TableDict<Rec>>(bytes);
     if (!dict) throw engine::Error(source + ": " + dict.Error());
-    std::vector<std::pair<typename Rec::TableKey, std::shared_ptr<Rec>>> rows;
+    TablePairs<Rec> rows;
     rows.reserve(static_cast<std::size_t>(dict->Count()));
     for (auto& [key, row] : *dict)
         rows.emplace_back(key, std::move(row));

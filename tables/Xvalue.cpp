@@ -225,6 +225,28 @@ void XvalueCodec<X>::ReadRoot(engine::nrbf::Binder& b, const engine::nrbf::Node&
 }
 
 template <typename X>
+void XvalueCodec<X>::DirectFrom(engine::nrbf::DirectReader& r, const engine::nrbf::Held& held, X& out) {
+    if (held.kind == engine::nrbf::HeldKind::Null) {
+        out = X();
+        return;
+    }
+    r.Take<XvalueCodec>(held, out);
+}
+
+template <typename X>
+void XvalueCodec<X>::DirectObject(engine::nrbf::DirectReader& r, const engine::nrbf::RecordHead& h, X& out) {
+    auto visit = r.Enter();
+    r.Expect(r.ClassRecord(h), Layout());
+    out = X();
+    engine::nrbf::DirectMember(r, out.internal_);
+}
+
+template <typename X>
+void XvalueCodec<X>::DirectRoot(engine::nrbf::DirectReader& r, const engine::nrbf::RecordHead& h, X& out) {
+    DirectObject(r, h, out);
+}
+
+template <typename X>
 void XvalueCodec<X>::Collect(engine::nrbf::NameSet& s) {
     s.names.insert(GetWire().normalized);
 }

@@ -15,8 +15,11 @@ struct ClassLayout;
 struct Value;
 struct Node;
 struct NameSet;
+struct RecordHead;
+struct Held;
 class Encoder;
 class Binder;
+class DirectReader;
 }  // namespace engine::nrbf
 
 // Protected values: every number or flag in a table row is held only as the Base64 text of its
@@ -219,6 +222,9 @@ struct XvalueCodec {
     static void WriteRoot(engine::nrbf::Encoder& e, const X& v);
     static void Read(engine::nrbf::Binder& b, const engine::nrbf::Value& value, X& out);
     static void ReadRoot(engine::nrbf::Binder& b, const engine::nrbf::Node& node, X& out);
+    static void DirectFrom(engine::nrbf::DirectReader& r, const engine::nrbf::Held& held, X& out);
+    static void DirectObject(engine::nrbf::DirectReader& r, const engine::nrbf::RecordHead& h, X& out);
+    static void DirectRoot(engine::nrbf::DirectReader& r, const engine::nrbf::RecordHead& h, X& out);
     static void Collect(engine::nrbf::NameSet& s);
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/DateTime.h"
 #include "engine/OrderedDict.h"
 #include "engine/nrbf/Binder.h"
+#include "engine/nrbf/Direct.h"
 #include "engine/nrbf/Encoder.h"
 #include "engine/nrbf/Record.h"
 #include "engine/nrbf/Wire.h"
@@ -26,6 +28,9 @@
 //   WriteRoot(e, v)           as the root of a stream
 //   Read(b, value, out)       from a member or element
 //   ReadRoot(b, node, out)    from the root record
+//   DirectFrom(r, held, out)  from a member or element, straight from the stream (Direct.h)
+//   DirectObject(r, head, out) from its object record, straight from the stream
+//   DirectRoot(r, head, out)  from the root record, straight from the stream
 //   Collect(names)            the class names it may meet
 namespace engine::nrbf {
 
@@ -78,6 +83,16 @@ template <class T>
     ReadNamedMember(b, value, out, name);
 }
 
+// Reads a member straight from the stream: raw when its codec writes it raw, else the record
+// that follows.
+template <class T>
+void DirectMember(DirectReader& r, T& out) {
+    if constexpr (Codec<T>::kPrimitive)
+        out = r.Raw<Codec<T>>();
+    else
+        Codec<T>::DirectFrom(r, r.NextMember(), out);
+}
+
 // ---- primitives --------------------------------------------------------------------------
 
 template <class T, PrimitiveType P>
@@ -128,6 +143,10 @@ struct PrimitiveCodec {
         b.ExpectClass(node, BoxWire());
         const auto& m = b.Members(node, BoxLayout());
         ReadMember(b, node.values[static_cast<std::size_t>(m[0])], out, "m_value");
+    }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, T& out) {
+        r.Expect(r.ClassRecord(h), BoxLayout());
+        out = r.Raw<Codec<T>>();
     }
     static void Collect(NameSet&) {}
     static void CollectRoot(NameSet& s) { s.names.insert(BoxWire().normalized); }
@@ -198,6 +217,12 @@ struct Codec<DateTime> : PrimitiveCodec<DateTime, PrimitiveType::DateTime> {
         ReadMember(b, node.values[static_cast<std::size_t>(m[1])], data, "dateData");
         out = Decode(data, node.offset);
     }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, DateTime& out) {
+        r.Expect(r.ClassRecord(h), BoxLayout());
+        r.Raw<Codec<std::int64_t>>();
+        std::uint64_t data = r.Raw<Codec<std::uint64_t>>();
+        out = Decode(data, h.at);
+    }
 };
 
 // ---- strings -----------------------------------------------------------------------------
@@ -228,6 +253,17 @@ struct Codec<std::string> {
         out = node.text;
     }
     static void ReadRoot(Binder& b, const Node& node, std::string& out) { ReadObject(b, node, out); }
+    static void DirectText(DirectReader& r, std::string_view text, std::string& out) {
+        r.Charge(text.size() + 1);
+        out.assign(text);
+    }
+    static void DirectObject(DirectReader& r, const RecordHead& h, std::string& out) {
+        DirectText(r, r.StringRecord(h), out);
+    }
+    static void DirectFrom(DirectReader& r, const Held& held, std::string& out) { r.Take<Codec>(held, out); }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, std::string& out) {
+        DirectObject(r, h, out);
+    }
     static void Collect(NameSet&) {}
 };
 
@@ -266,6 +302,13 @@ struct Codec<E> {
         ReadMember(b, node.values[static_cast<std::size_t>(m[0])], raw, "value__");
         out = static_cast<E>(raw);
     }
+    static void DirectObject(DirectReader& r, const RecordHead& h, E& out) {
+        auto visit = r.Enter();
+        r.Expect(r.ClassRecord(h), Layout());
+        out = static_cast<E>(r.Raw<Codec<U>>());
+    }
+    static void DirectFrom(DirectReader& r, const Held& held, E& out) { r.Take<Codec>(held, out); }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, E& out) { DirectObject(r, h, out); }
     static void Collect(NameSet& s) {
         if (s.Visit(&GetWire())) s.names.insert(GetWire().normalized);
     }
@@ -329,6 +372,13 @@ struct Codec<T> {
             Desc().fields);
     }
     static void ReadRoot(Binder& b, const Node& node, T& out) { ReadObject(b, node, out); }
+    static void DirectObject(DirectReader& r, const RecordHead& h, T& out) {
+        auto visit = r.Enter();
+        r.Expect(r.ClassRecord(h), Layout());
+        std::apply([&](const auto&... f) { (DirectMember(r, out.*(f.member)), ...); }, Desc().fields);
+    }
+    static void DirectFrom(DirectReader& r, const Held& held, T& out) { r.Take<Codec>(held, out); }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, T& out) { DirectObject(r, h, out); }
     static void Collect(NameSet& s) {
         if (!s.Visit(&GetWire())) return;
         s.names.insert(GetWire().normalized);
@@ -374,6 +424,16 @@ struct Codec<std::optional<T>> {
         T v{};
         C::ReadRoot(b, node, v);
         out = std::move(v);
+    }
+    static void DirectFrom(DirectReader& r, const Held& held, std::optional<T>& out) {
+        if (held.kind == HeldKind::Null) {
+            out.reset();
+            return;
+        }
+        C::DirectFrom(r, held, out.emplace());
+    }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, std::optional<T>& out) {
+        C::DirectRoot(r, h, out.emplace());
     }
     static void Collect(NameSet& s) { C::Collect(s); }
 };
@@ -429,6 +489,23 @@ struct Codec<std::shared_ptr<T>> {
         auto v = std::make_shared<T>();
         C::ReadRoot(b, node, *v);
         b.AddShared(node, v, &GetWire());
+        out = std::move(v);
+    }
+    // An object referred to twice is one object: the direct reader leaves every such stream to
+    // the document, also a text met again.
+    static void DirectFrom(DirectReader& r, const Held& held, std::shared_ptr<T>& out) {
+        if (held.kind == HeldKind::Null) {
+            out.reset();
+            return;
+        }
+        if (held.kind == HeldKind::String) DirectReader::Refuse();
+        auto v = std::make_shared<T>();
+        C::DirectFrom(r, held, *v);
+        out = std::move(v);
+    }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, std::shared_ptr<T>& out) {
+        auto v = std::make_shared<T>();
+        C::DirectRoot(r, h, *v);
         out = std::move(v);
     }
     static void Collect(NameSet& s) { C::Collect(s); }
@@ -523,6 +600,53 @@ void ReadArrayRecord(Binder& b, const Node& node, std::int64_t count, std::vecto
     }
 }
 
+// Reads the first `count` elements (all of them for -1) of a single-dimension array record
+// straight from the stream, through element codec C. The elements past `count` are read into a
+// spare when written in place and must refer to nothing ahead.
+template <class C, class T>
+void DirectArrayRecord(DirectReader& r, const RecordHead& h, std::int64_t count, std::vector<T>& out) {
+    const DirectReader::ArrayMeta a = r.ArrayRecord(h);
+    if (count < 0) count = a.length;
+    if (count > a.length) DirectReader::Refuse();
+    r.Charge(static_cast<std::uint64_t>(count));
+    out.clear();
+    out.reserve(static_cast<std::size_t>(count));
+    if constexpr (C::kPrimitive) {
+        if (a.element != BinaryType::Primitive || a.primitive != C::kType) DirectReader::Refuse();
+        constexpr std::size_t size = PrimitiveSize(C::kType);
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && sizeof(T) == size) {
+            out.resize(static_cast<std::size_t>(count));
+            if (count > 0) std::memcpy(out.data(), a.raw, static_cast<std::size_t>(count) * size);
+        } else {
+            for (std::int64_t i = 0; i < count; ++i) {
+                std::uint64_t bits = 0;
+                std::memcpy(&bits, a.raw + static_cast<std::size_t>(i) * size, size);
+                out.push_back(C::Decode(bits, h.at));
+            }
+        }
+    } else {
+        if (a.element == BinaryType::Primitive) DirectReader::Refuse();
+        std::int64_t i = 0;
+        while (i < a.length) {
+            Held held = r.NextElement(a.length - i);
+            const std::int64_t covers = held.kind == HeldKind::Nulls ? held.nulls : 1;
+            if (held.kind == HeldKind::Nulls) held.kind = HeldKind::Null;
+            const std::int64_t take = std::min(covers, std::max<std::int64_t>(count - i, 0));
+            for (std::int64_t k = 0; k < take; ++k)
+                C::DirectFrom(r, held, out.emplace_back());
+            if (covers > take && held.kind == HeldKind::Object) {
+                T spare{};
+                const std::size_t deferred = r.Deferred();
+                C::DirectFrom(r, held, spare);
+                if (r.Deferred() != deferred) DirectReader::Refuse();
+            } else if (covers > take && held.kind != HeldKind::Null && held.kind != HeldKind::String) {
+                DirectReader::Refuse();
+            }
+            i += covers;
+        }
+    }
+}
+
 // T[]
 template <class T>
 struct Codec<Array<T>> {
@@ -555,6 +679,12 @@ struct Codec<Array<T>> {
         auto visit = b.Enter(node);
         ReadArrayRecord<T>(b, node, node.array->elementCount, out);
     }
+    static void DirectObject(DirectReader& r, const RecordHead& h, Array<T>& out) {
+        auto visit = r.Enter();
+        DirectArrayRecord<C>(r, h, -1, out);
+    }
+    static void DirectFrom(DirectReader& r, const Held& held, Array<T>& out) { r.Take<Codec>(held, out); }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, Array<T>& out) { DirectObject(r, h, out); }
     static void Collect(NameSet& s) { C::Collect(s); }
 };
 
@@ -641,6 +771,34 @@ struct Codec<std::vector<T>> {
             f.Within("_items");
             throw;
         }
+    }
+    // The items come after the list (as a formatter writes them); items written in place, before
+    // the _size they are read by, are left to the document.
+    static void DirectObject(DirectReader& r, const RecordHead& h, std::vector<T>& out) {
+        auto visit = r.Enter();
+        r.Expect(r.ClassRecord(h), Layout());
+        const Held items = r.NextMember();
+        const std::int32_t size = r.Raw<Codec<std::int32_t>>();
+        r.Raw<Codec<std::int32_t>>();  // _version
+        if (size < 0) DirectReader::Refuse();
+        if ((items.kind == HeldKind::Null && size == 0) ||
+            (items.kind == HeldKind::Earlier && size == 0 && r.ShareItems(items.head.id, &DirectItems))) {
+            out.clear();
+            return;
+        }
+        if (items.kind != HeldKind::Forward) DirectReader::Refuse();
+        r.Defer(items.head.id, &DirectItems, &out, size);
+    }
+    static void DirectItems(DirectReader& r, const RecordHead& h, void* target, std::int64_t size) {
+        auto inner = r.Enter();
+        DirectArrayRecord<C>(r, h, size, *static_cast<std::vector<T>*>(target));
+        if (size == 0) r.MarkItems(h.id, &DirectItems);
+    }
+    static void DirectFrom(DirectReader& r, const Held& held, std::vector<T>& out) {
+        r.Take<Codec>(held, out);
+    }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, std::vector<T>& out) {
+        DirectObject(r, h, out);
     }
     static void Collect(NameSet& s) {
         if (!s.Visit(&GetWire())) return;
@@ -788,6 +946,99 @@ struct Codec<OrderedDict<K, V>> {
         d.RestoreVersion(version);
         out = std::move(d);
     }
+    // The pairs read straight from the stream go into a dictionary, or in stored order into a
+    // list of pairs (whose keys are checked for one given twice once they are all read).
+    using PairList = std::vector<std::pair<K, V>>;
+    static void Reserve(Dict& d, std::size_t n) { d.Reserve(n); }
+    static void Reserve(PairList& d, std::size_t n) { d.reserve(n); }
+    static bool Contains(const Dict& d, const K& key) { return d.Contains(key); }
+    static bool Contains(const PairList&, const K&) { return false; }
+    static V& Add(Dict& d, K&& key) { return d.Insert(key, V{}); }
+    static V& Add(PairList& d, K&& key) { return d.emplace_back(std::move(key), V{}).second; }
+    static void Begin(Dict& d, std::int32_t hashSize) { d.RestoreBuckets(hashSize); }
+    static void Begin(PairList&, std::int32_t) {}
+    static void Restore(Dict& d, std::int32_t version) { d.RestoreVersion(version); }
+    static void Restore(PairList& d, std::int32_t) {
+        std::vector<const K*> keys;
+        keys.reserve(d.size());
+        for (const auto& pair : d)
+            keys.push_back(&pair.first);
+        std::sort(keys.begin(), keys.end(), [](const K* a, const K* b) { return *a < *b; });
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            if (*keys[i - 1] == *keys[i]) DirectReader::Refuse();
+    }
+
+    static void DirectObject(DirectReader& r, const RecordHead& h, Dict& out) { DirectInto(r, h, out); }
+    template <class Out>
+    static void DirectInto(DirectReader& r, const RecordHead& h, Out& out) {
+        auto visit = r.Enter();
+        const DirectReader::ClassMeta& meta = r.ClassRecord(h);
+        const bool filled = meta.members.size() == 4;
+        r.Expect(meta, Layout(filled));
+        const std::int32_t version = r.Raw<Codec<std::int32_t>>();
+        const Held comparer = r.NextMember();
+        const std::int32_t hashSize = r.Raw<Codec<std::int32_t>>();
+        const Held pairs = filled ? r.NextMember() : Held{};
+        if (hashSize < 0 || (hashSize > 0 && !dotnet_hash::IsBucketCount(hashSize)) ||
+            filled != (hashSize > 0))
+            DirectReader::Refuse();
+        if (comparer.kind == HeldKind::Object)
+            DirectComparer(r, comparer.head, nullptr, 0);
+        else if (comparer.kind == HeldKind::Forward)
+            r.Defer(comparer.head.id, &DirectComparer, nullptr, 0);
+        else if (comparer.kind != HeldKind::Null)
+            DirectReader::Refuse();
+        // The buckets go with the version, which the dictionary takes once its pairs are in.
+        const std::int64_t both = (std::int64_t{hashSize} << 32) | static_cast<std::uint32_t>(version);
+        if (!filled) {
+            Begin(out, hashSize);
+            Restore(out, version);
+        } else if (pairs.kind == HeldKind::Object) {
+            DirectPairs<Out>(r, pairs.head, &out, both);
+        } else if (pairs.kind == HeldKind::Forward) {
+            r.Defer(pairs.head.id, &DirectPairs<Out>, &out, both);
+        } else {
+            DirectReader::Refuse();
+        }
+    }
+    // A comparer with members is left to the document, which does not read them.
+    static void DirectComparer(DirectReader& r, const RecordHead& h, void*, std::int64_t) {
+        const DirectReader::ClassMeta& meta = r.ClassRecord(h);
+        if (!meta.members.empty()) DirectReader::Refuse();
+        for (const auto& name : KeyComparer<K>::Accepted())
+            if (meta.normalized == name) return;
+        DirectReader::Refuse();
+    }
+    // The pairs are written in place, each a class record of 9 bytes or more, so the entries
+    // reserved up front (whose values are then read in place or later) never move.
+    template <class Out>
+    static void DirectPairs(DirectReader& r, const RecordHead& h, void* target, std::int64_t both) {
+        Out& d = *static_cast<Out*>(target);
+        const auto hashSize = static_cast<std::int32_t>(both >> 32);
+        const auto version = static_cast<std::int32_t>(both & 0xFFFFFFFF);
+        Begin(d, hashSize);
+        auto visit = r.Enter();
+        const DirectReader::ArrayMeta a = r.ArrayRecord(h);
+        if (a.element == BinaryType::Primitive) DirectReader::Refuse();
+        r.Charge(static_cast<std::uint64_t>(a.length));
+        if (static_cast<std::uint64_t>(a.length) * 9 > r.Left()) DirectReader::Refuse();
+        Reserve(d, static_cast<std::size_t>(a.length));
+        for (std::int64_t i = 0; i < a.length; ++i) {
+            const Held held = r.NextElement(a.length - i);
+            if (held.kind != HeldKind::Object) DirectReader::Refuse();
+            auto inner = r.Enter();
+            r.Expect(r.ClassRecord(held.head), PairLayout());
+            K key{};
+            const std::size_t deferred = r.Deferred();
+            DirectMember(r, key);
+            if (r.Deferred() != deferred || Contains(d, key)) DirectReader::Refuse();
+            DirectMember(r, Add(d, std::move(key)));
+        }
+        Restore(d, version);
+    }
+    static void DirectFrom(DirectReader& r, const Held& held, Dict& out) { r.Take<Codec>(held, out); }
+    static void DirectRoot(DirectReader& r, const RecordHead& h, Dict& out) { DirectObject(r, h, out); }
+
     static void CheckComparer(Binder& b, const Value& value) {
         if (value.kind == ValueKind::Null) return;
         const Node& node = b.Resolve(value, KeyComparer<K>::GetWire());

@@ -13,6 +13,7 @@
 // count or reference, a cycle, or nesting deeper than kMaxDepth fails the decode with the
 // reason and the byte offset.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 
 #include "engine/Base64.h"
 #include "engine/nrbf/Codec.h"
+#include "engine/nrbf/Direct.h"
 #include "engine/nrbf/Document.h"
 #include "engine/nrbf/Result.h"
 
@@ -66,13 +68,59 @@ Result<T> Bind(const Document& doc) {
     }
 }
 
+// Reads a stream of a T straight from its bytes (Direct.h), its root through
+// `read(reader, rootHead)`; false when the stream is one the direct reader leaves to the
+// document (what was read is then to be dropped).
+template <class T, class Read>
+bool ReadDirectWith(std::span<const std::uint8_t> bytes, Read&& read) {
+    try {
+        DirectReader r(bytes, AllowedNames<T>());
+        const RecordHead root = r.BeginRoot();
+        read(r, root);
+        r.Finish();
+        return true;
+    } catch (const NotDirect&) {
+    } catch (const Failure&) {
+    }
+    return false;
+}
+
+// Reads a value straight from the stream into `out`, a fresh value.
 template <class T>
-Result<T> Decode(std::span<const std::uint8_t> bytes) {
+bool ReadDirect(std::span<const std::uint8_t> bytes, T& out) {
+    return ReadDirectWith<T>(
+        bytes, [&](DirectReader& r, const RecordHead& root) { Codec<T>::DirectRoot(r, root, out); });
+}
+
+// The two ways of reading, each alone (for the tests and the fuzzer).
+template <class T>
+std::optional<T> DecodeDirect(std::span<const std::uint8_t> bytes) {
+    std::optional<T> value(std::in_place);
+    if (!ReadDirect(bytes, *value)) value.reset();
+    return value;
+}
+template <class T>
+Result<T> DecodeDocument(std::span<const std::uint8_t> bytes) {
     auto doc = ParseDocument(bytes);
     if (!doc) return Result<T>::Failure(doc.Error());
     Result<T> value = Bind<T>(*doc);
     RecycleDocument(std::move(*doc));
     return value;
+}
+
+// Straight from the stream when the direct reader takes it, else through the document, which
+// gives the same value and every error text.
+template <class T>
+Result<T> Decode(std::span<const std::uint8_t> bytes) {
+    {
+        T value{};
+        if (ReadDirect(bytes, value)) {
+            ++ThreadDirectCounts().direct;
+            return value;
+        }
+    }
+    ++ThreadDirectCounts().document;
+    return DecodeDocument<T>(bytes);
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 // libFuzzer target for the MS-NRBF reader. Any input must come back as a document or a clean
-// error; a document must write back to bytes that read again into the same bytes; and a value
-// decoded as one of the game's save types must encode and decode to an equal value.
+// error; a document must write back to bytes that read again into the same bytes; a value read
+// straight from the stream must be the one the document path reads; and a value decoded as one
+// of the game's save types must encode and decode to an equal value.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -28,9 +29,15 @@ struct Tree {
 NRBF_RECORD(Tree, "Golden.Tree", NRBF_FIELD(name), NRBF_FIELD(left), NRBF_FIELD(right), NRBF_FIELD(tags),
             NRBF_FIELD(times));
 
+// The direct reader must take only what the document path takes, with the same value (compared
+// by encoding, which shows versions, bucket counts and sharing too).
 template <class T>
 void Typed(std::span<const std::uint8_t> bytes) {
+    auto direct = nrbf::DecodeDirect<T>(bytes);
+    auto document = nrbf::DecodeDocument<T>(bytes);
+    if (direct && (!document || nrbf::Encode(*direct) != nrbf::Encode(*document))) std::abort();
     auto value = nrbf::Decode<T>(bytes);
+    if (value.Error() != document.Error()) std::abort();
     if (!value) return;
     auto again = nrbf::Decode<T>(nrbf::Encode(*value));
     if (!again) std::abort();

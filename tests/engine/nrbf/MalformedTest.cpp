@@ -278,18 +278,7 @@ TEST(NrbfMalformed, AnObjectThatContainsItselfIsRefused) {
 }
 
 TEST(NrbfMalformed, OneObjectCopiedManyTimesCannotExpandPastTheBudget) {
-    // A list whose 20000 slots all refer to one string of 1000 bytes.
-    StreamBuilder s;
-    s.Record(RT::SystemClassWithMembersAndTypes)
-        .Int(1)
-        .Text(nrbf::Codec<std::vector<std::string>>::GetWire().name)
-        .Int(3);
-    s.Text("_items").Text("_size").Text("_version").Byte(6).Byte(0).Byte(0).Byte(8).Byte(8);
-    s.Ref(2).Int(20000).Int(0);
-    s.Record(RT::ArraySingleString).Int(2).Int(20000).String(3, std::string(1000, 'x'));
-    for (int i = 1; i < 20000; ++i)
-        s.Ref(3);
-    auto bytes = s.End().Bytes();
+    auto bytes = golden::OneTextManyTimes();
     EXPECT_THAT(DecodeError<std::vector<std::string>>(bytes),
                 HasSubstr("the stream expands to more values than its size allows"));
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Hand-made streams for the tests of bad input.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/nrbf/ByteWriter.h"
+#include "engine/nrbf/Codec.h"
 
 namespace golden {
 
@@ -60,5 +62,21 @@ class StreamBuilder {
   private:
     engine::nrbf::ByteWriter w_;
 };
+
+// A list whose 20000 slots all refer to one string of 1000 bytes: 20 MB of text from 120 KB.
+inline std::vector<std::uint8_t> OneTextManyTimes() {
+    using RT = engine::nrbf::RecordType;
+    StreamBuilder s;
+    s.Record(RT::SystemClassWithMembersAndTypes)
+        .Int(1)
+        .Text(engine::nrbf::Codec<std::vector<std::string>>::GetWire().name)
+        .Int(3);
+    s.Text("_items").Text("_size").Text("_version").Byte(6).Byte(0).Byte(0).Byte(8).Byte(8);
+    s.Ref(2).Int(20000).Int(0);
+    s.Record(RT::ArraySingleString).Int(2).Int(20000).String(3, std::string(1000, 'x'));
+    for (int i = 1; i < 20000; ++i)
+        s.Ref(3);
+    return s.End().Bytes();
+}
 
 }  // namespace golden

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/nrbf/Utf8.h"
+
+namespace {
+
+// Texts in a stream must be UTF-8: the shortest form of each character, no surrogate halves,
+// nothing past U+10FFFF.
+TEST(NrbfUtf8, ValidAndInvalidSequences) {
+    const struct {
+        std::string text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"plain ascii text longer than sixteen bytes", true},
+        {"h\xc3\xa9llo \xe7\x8c\xaa \xf0\x9f\x90\x96", true},
+        {"\xc2\x80\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", true},  // the edges
+        {"\xed\x9f\xbf\xee\x80\x80", true},  // round the surrogates
+        {"\x80", false},                     // a lone continuation
+        {"\xc0\xaf", false},                 // overlong
+        {"\xc1\xbf", false},
+        {"\xe0\x9f\xbf", false},
+        {"\xf0\x8f\xbf\xbf", false},
+        {"\xed\xa0\x80", false},  // a surrogate half
+        {"\xed\xbf\xbf", false},
+        {"\xf4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xf5\x80\x80\x80", false},
+        {"\xff", false},
+        {"ok \xe7\x8c", false},  // cut inside a character
+        {"sixteen ascii b\xc3", false},
+        {"\xc3(", false},
+        {std::string(40, 'a') + "\xe7\x8c\xaa" + std::string(20, 'b') + "\xe7\x8c", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::nrbf::IsValidUtf8(c.text), c.valid) << c.text;
+}
+
+}  // namespace
