@@ -54,9 +54,10 @@ TEST_P(WindowTextsTest, EveryWindowShowsItsTextsWhole) {
         auto row = FrameData::GetData(member.value);
         if (kNotSurveyed.contains(name) || !row || !engine::Templates::Exists(row->PrefabPathFile)) continue;
         SCOPED_TRACE(name);
+        // The window settles in frames without drawing; one drawn frame shows it (the picture).
         KoroGame::KoroFrame::ShowFrame(member.value);
-        for (int i = 0; i < 10; ++i)
-            window->Frame();
+        StepFrames(9);
+        window->Frame();
         for (KoroGame::KoroFrame* frame : Frames().GetFrames(member.value))
             EXPECT_EQ(TextsRunningOut(frame->gameObject()), "");
         if (keep) {
@@ -64,8 +65,7 @@ TEST_P(WindowTextsTest, EveryWindowShowsItsTextsWhole) {
             EXPECT_TRUE(window->SaveScreenshot(file));
         }
         KoroGame::KoroFrame::HideFrame(member.value);
-        for (int i = 0; i < 10; ++i)
-            window->Frame();
+        StepFrames(10);
     }
 }
 
