@@ -15,14 +15,7 @@ Zoo::Zoo() {
     rules.strollWeight = 2;
     rules.strollsWaitForQueue = true;
     rules.logLostPigs = false;
-    dispatch_ = std::make_unique<SceneDispatch>(rules);
-    dispatch_->freeRoles = [this] { return FindAllFreeRoles(); };
-    dispatch_->getRole = [this](int landID) { return GetRole(landID); };
-    dispatch_->landTarget = [this](int landID) { return GetLandTarget(landID); };
-    dispatch_->home = [this] { return MapPigs::PositionOf(home); };
-    dispatch_->makePig = [](engine::Vec3 at) { return MapPigs::MakePig(at); };
-    dispatch_->targetParts = &targetParts;
-    dispatch_->oneKeyHarvest = [this] { OneKeyHarvest(); };
+    dispatch_ = MakePlotDispatch(*this, std::move(rules));
 }
 
 std::vector<int> Zoo::FindAllFreeRoles() const {

@@ -5,7 +5,6 @@
 #include "lands/PlotParts.h"
 #include "state/MyTool.h"
 #include "state/SlotModule.h"
-#include "state/TimerModule.h"
 
 Farm::Farm() {
     SceneDispatch::Rules rules;
@@ -14,14 +13,7 @@ Farm::Farm() {
     rules.debugFormat = "待执行任务:农场土地ID:{0},任务类别:{1},猪猪是否空闲:{2}";
     rules.cancelTask = NoticeEnum::CANCELFARMTASK;
     rules.oneKeyHarvest = NoticeEnum::ONEKEYHARVEST_FARM;
-    dispatch_ = std::make_unique<SceneDispatch>(rules);
-    dispatch_->freeRoles = [this] { return FindAllFreeRoles(); };
-    dispatch_->getRole = [this](int landID) { return GetRole(landID); };
-    dispatch_->landTarget = [this](int landID) { return GetLandTarget(landID); };
-    dispatch_->home = [this] { return MapPigs::PositionOf(home); };
-    dispatch_->makePig = [](engine::Vec3 at) { return MapPigs::MakePig(at); };
-    dispatch_->targetParts = &targetParts;
-    dispatch_->oneKeyHarvest = [this] { OneKeyHarvest(); };
+    dispatch_ = MakePlotDispatch(*this, std::move(rules));
 }
 
 std::vector<int> Farm::FindAllFreeRoles() const {
@@ -54,8 +46,7 @@ void Farm::OneKeyHarvest() {
 }
 
 void Farm::Update() {
-    if (MapPigs::DebugKeyDown())
-        dispatch_->LogTasks([](int landID) { return KoroGame::TimerModule::Instance().GetNextTime(landID); });
+    if (MapPigs::DebugKeyDown()) dispatch_->LogTasksWithTimers();
 }
 
 void Farm::RegisterComponent() {

@@ -5,7 +5,6 @@
 #include "lands/PlotParts.h"
 #include "state/MyTool.h"
 #include "state/SlotModule.h"
-#include "state/TimerModule.h"
 
 Fish::Fish() {
     SceneDispatch::Rules rules;
@@ -17,14 +16,7 @@ Fish::Fish() {
     rules.addTask = NoticeEnum::ADDFISHTASK;
     rules.cancelTask = NoticeEnum::CANCELFISHTASK;
     rules.oneKeyHarvest = NoticeEnum::ONEKEYHARVEST_FISH;
-    dispatch_ = std::make_unique<SceneDispatch>(rules);
-    dispatch_->freeRoles = [this] { return FindAllFreeRoles(); };
-    dispatch_->getRole = [this](int landID) { return GetRole(landID); };
-    dispatch_->landTarget = [this](int landID) { return GetLandTarget(landID); };
-    dispatch_->home = [this] { return MapPigs::PositionOf(home); };
-    dispatch_->makePig = [](engine::Vec3 at) { return MapPigs::MakePig(at); };
-    dispatch_->targetParts = &targetParts;
-    dispatch_->oneKeyHarvest = [this] { OneKeyHarvest(); };
+    dispatch_ = MakePlotDispatch(*this, std::move(rules));
 }
 
 std::vector<int> Fish::FindAllFreeRoles() const {
@@ -56,8 +48,7 @@ void Fish::OneKeyHarvest() {
 }
 
 void Fish::Update() {
-    if (MapPigs::DebugKeyDown())
-        dispatch_->LogTasks([](int landID) { return KoroGame::TimerModule::Instance().GetNextTime(landID); });
+    if (MapPigs::DebugKeyDown()) dispatch_->LogTasksWithTimers();
 }
 
 void Fish::RegisterComponent() {

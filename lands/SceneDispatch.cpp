@@ -10,6 +10,7 @@
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 #include "state/LogicModule.h"
+#include "state/TimerModule.h"
 #include "state/WalkingRoleModule.h"
 #include "world/Pig.h"
 
@@ -272,4 +273,8 @@ void SceneDispatch::LogTasks(const std::function<int(int landID)>& secondsLeft) 
                                                      PigInScene(pig) ? "True" : "False",
                                                      secondsLeft ? secondsLeft(task.landID) : 0));
     }
+}
+
+void SceneDispatch::LogTasksWithTimers() const {
+    LogTasks([](int landID) { return KoroGame::TimerModule::Instance().GetNextTime(landID); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/OrderedDict.h"
 #include "framework/NoticeEnum.h"
+#include "lands/MapPigs.h"
 #include "lands/SceneTask.h"
 
 class Pig;
@@ -98,6 +100,8 @@ class SceneDispatch {
     void UpdateWakingRoles();
     // The debug key C: every queued plot task, logged.
     void LogTasks(const std::function<int(int landID)>& secondsLeft) const;
+    // The same with each plot's seconds left on its timer.
+    void LogTasksWithTimers() const;
 
     engine::OrderedDict<int, SceneTask> dic;
     std::vector<engine::Ref<Pig>> roles;
@@ -113,3 +117,21 @@ class SceneDispatch {
 
     Rules rules_;
 };
+
+// The dispatch of a map controller with plots (farm, fish farming, zoo): the worker pool, the
+// pig of a plot and where it works the plot come from the controller's FindAllFreeRoles,
+// GetRole and GetLandTarget; pigs start at its `home`; its `targetParts` are the open parts and
+// its OneKeyHarvest answers the one-key harvest. The controller owns the dispatch and outlives
+// the callbacks.
+template <class Map>
+std::unique_ptr<SceneDispatch> MakePlotDispatch(Map& map, SceneDispatch::Rules rules) {
+    auto dispatch = std::make_unique<SceneDispatch>(std::move(rules));
+    dispatch->freeRoles = [&map] { return map.FindAllFreeRoles(); };
+    dispatch->getRole = [&map](int landID) { return map.GetRole(landID); };
+    dispatch->landTarget = [&map](int landID) { return map.GetLandTarget(landID); };
+    dispatch->home = [&map] { return MapPigs::PositionOf(map.home); };
+    dispatch->makePig = [](engine::Vec3 at) { return MapPigs::MakePig(at); };
+    dispatch->targetParts = &map.targetParts;
+    dispatch->oneKeyHarvest = [&map] { map.OneKeyHarvest(); };
+    return dispatch;
+}
