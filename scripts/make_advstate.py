@@ -105,7 +105,7 @@ def island_picture(n):
     p = sp.Pic(ISLAND_SIZE)
     w = 10  # 1/108 of a screen-wide picture, as the grounds
     s = p.stroke(w)
-    p.add(sp.rect(0, 0, 900, 900, p.fill(sp.WATER), s, 40))
+    p.add(sp.rect(w / 2, w / 2, 900 - w, 900 - w, p.fill(sp.WATER), s, 40))
     for x, y in ((120, 120), (760, 160), (780, 760), (90, 640), (480, 70)):
         p.add(sp.path("M%g %g q20 -14 40 0 q20 14 40 0" % (x, y), "none", sp.pen(sp.light(sp.WATER, 0.5), 8)))
     p.add(sp.path("M120 720 Q60 520 170 360 Q260 160 470 130 Q700 110 790 300 Q860 470 770 650 "
@@ -126,6 +126,10 @@ def island_picture(n):
     return p
 
 
+# Where an island's features stand (picture coordinates), clear of the level spots and the trail.
+FEATURES = [(230, 450), (390, 440), (690, 300), (680, 690), (540, 745)]
+
+
 def tree(x, y, size, s):
     return [sp.rect(x - size * 0.12, y - size * 0.1, size * 0.24, size * 0.5, sp.WOOD, s, 6),
             sp.poly([(x, y - size * 1.1), (x + size * 0.55, y + size * 0.05), (x - size * 0.55, y + size * 0.05)],
@@ -133,13 +137,12 @@ def tree(x, y, size, s):
 
 
 def forest(p, s):
-    for x, y, size in ((300, 330, 110), (560, 300, 130), (660, 470, 100), (250, 520, 90), (460, 620, 80)):
-        p.add(*tree(x, y, size, s))
+    for (x, y), size in zip(FEATURES, (100, 120, 110, 90, 70)):
+        p.add(*tree(x, y + size * 0.4, size, s))
 
 
 def ore(p, s):
-    for x, y, r, speck in ((320, 360, 80, sp.GOLD), (580, 330, 95, sp.DIAMOND), (650, 540, 70, sp.GOLD),
-                           (420, 600, 60, sp.DIAMOND)):
+    for (x, y), r, speck in zip(FEATURES, (70, 80, 75, 60, 50), (sp.GOLD, sp.DIAMOND, sp.GOLD, sp.DIAMOND, sp.GOLD)):
         p.add(sp.path("M%g %g Q%g %g %g %g Q%g %g %g %g Q%g %g %g %g Z" % (
             x - r, y + r * 0.5, x - r, y - r * 0.6, x - r * 0.1, y - r, x + r, y - r * 0.8, x + r, y + r * 0.5,
             x, y + r * 0.8, x - r, y + r * 0.5), sp.STONE, s),
@@ -148,30 +151,47 @@ def ore(p, s):
 
 
 def plenty(p, s):
-    for k, (x, y) in enumerate(((300, 330), (540, 300), (600, 500), (330, 540))):
-        p.add(sp.rect(x - 90, y - 60, 180, 120, sp.SOIL, s, 24))
-        crop = [sp.ORANGE, sp.GREEN, sp.YELLOW, sp.PURPLE][k]
+    for (x, y), crop in zip(FEATURES[:4], (sp.ORANGE, sp.GREEN, sp.YELLOW, sp.PURPLE)):
+        p.add(sp.rect(x - 75, y - 50, 150, 100, sp.SOIL, s, 24))
         for i in range(3):
-            p.add(sp.circle(x - 50 + i * 50, y, 20, crop, s))
+            p.add(sp.circle(x - 45 + i * 45, y, 18, crop, s))
+
+
+def at(point, parts, scale=1.0):
+    return sp.group(parts, "translate(%g %g) scale(%g)" % (point[0], point[1], scale))
+
+
+def sword(s):
+    return [sp.rect(-12, -110, 24, 120, sp.STONE, s, 6), sp.poly([(-12, -108), (12, -108), (0, -140)], sp.STONE, s),
+            sp.rect(-40, 8, 80, 16, sp.GOLD, s, 8), sp.rect(-9, 24, 18, 44, sp.WOOD, s, 6)]
 
 
 def forge(p, s):
-    p.add(sp.rect(300, 260, 300, 170, sp.STONE, s, 20), sp.rect(330, 200, 60, 70, sp.SOIL_DARK, s, 10),
-          sp.path("M340 200 Q360 160 350 130 Q380 160 372 200 Z", sp.ORANGE, s),
-          sp.path("M420 520 L640 520 Q640 470 580 470 L480 470 Q420 470 420 520 Z", sp.DARK, s),
-          sp.rect(490, 520, 80, 80, sp.DARK, s, 8), sp.rect(450, 600, 160, 30, sp.DARK, s, 10))
-    p.add(sp.group([sp.rect(230, 470, 16, 150, sp.WOOD, s, 6),
-                    sp.poly([(238, 380), (256, 470), (220, 470)], sp.STONE, s)], "rotate(-20 238 540)"))
+    furnace = [sp.rect(-80, -120, 50, 70, sp.SOIL_DARK, s, 10),
+               sp.path("M-70 -120 Q-50 -160 -60 -190 Q-30 -160 -38 -120 Z", sp.ORANGE, s),
+               sp.rect(-110, -60, 220, 120, sp.STONE, s, 20), sp.rect(-34, -16, 68, 60, sp.SOIL_DARK, s, 24),
+               sp.ellipse(0, 24, 22, 16, sp.ORANGE)]
+    anvil = [sp.path("M-100 0 L100 0 Q100 -46 46 -46 L-46 -46 Q-100 -46 -100 0 Z", sp.DARK, s),
+             sp.rect(-36, 0, 72, 50, sp.DARK, s, 8), sp.rect(-72, 50, 144, 24, sp.DARK, s, 10)]
+    p.add(at(FEATURES[1], furnace), at(FEATURES[3], anvil, 0.8),
+          sp.group([at(FEATURES[0], sword(s))], "rotate(-15 %g %g)" % FEATURES[0]),
+          sp.group([at(FEATURES[2], sword(s), 0.8)], "rotate(12 %g %g)" % FEATURES[2]))
+
+
+def palm(s):
+    parts = [sp.path("M-8 100 Q-20 0 4 -100 L18 -100 Q0 0 12 100 Z", sp.WOOD, s)]
+    for a in (-70, -25, 25, 70):
+        parts.append(sp.group([sp.path("M10 -100 Q70 -130 130 -90 Q70 -100 10 -88 Z", sp.GRASS_DARK, s)],
+                              "rotate(%d 10 -95)" % a))
+    return parts
 
 
 def treasure(p, s):
-    p.add(sp.rect(560, 250, 20, 240, sp.WOOD, s, 8))
-    for a in (-60, -20, 20, 60):
-        p.add(sp.group([sp.path("M570 250 Q630 220 690 260 Q630 250 570 262 Z", sp.GRASS_DARK, s)],
-                       "rotate(%d 570 255)" % a))
-    p.add(sp.rect(320, 430, 200, 130, sp.WOOD, s, 16), sp.path("M320 450 Q420 360 520 450 Z", sp.SOIL, s),
-          sp.rect(400, 460, 40, 46, sp.GOLD, s, 8), sp.circle(350, 610, 26, sp.GOLD, s),
-          sp.circle(400, 630, 22, sp.GOLD, s))
+    chest = [sp.rect(-100, -30, 200, 110, sp.WOOD, s, 16), sp.path("M-100 -10 Q0 -110 100 -10 Z", sp.SOIL, s),
+             sp.rect(-20, -6, 40, 46, sp.GOLD, s, 8)]
+    coins = [sp.circle(-20, 0, 26, sp.GOLD, s), sp.circle(28, 12, 22, sp.GOLD, s)]
+    p.add(at(FEATURES[2], palm(s)), at(FEATURES[3], palm(s), 0.75), at(FEATURES[1], chest),
+          at(FEATURES[0], coins), at(FEATURES[4], coins, 0.8))
 
 
 def pictures():
@@ -237,17 +257,18 @@ def team_cell(i, detail):
         box, pos = (500, 236), (-262 + 524 * (i % 2), 322 - 245 * (i // 2))
         props = [obj(k, [rt((220, 40), (-15, 84 - 42 * j))], [
             pic("Sign", (36, 36), (-92, 0), "ui/adventure/prop_" + k),
-            label("Value", "", 24, (160, 40), (15, 0), align="MiddleLeft")]) for j, k in enumerate(PROPS)]
+            label("Value", "", 24, (140, 40), (5, 0), align="MiddleLeft")]) for j, k in enumerate(PROPS)]
         filled = [
-            obj("Pic", [rt((120, 120), (-180, 30)), image(WHITE, raycast=True, aspect=True), {"type": "Button"}]),
-            label("Name", "", 26, (150, 44), (-180, -72)),
-            obj("Props", [rt((220, 220), (0, 0))], props),
-            slot("Weapon", (84, 84), (160, 48), "weapon", True),
-            slot("Shield", (84, 84), (160, -50), "shield", True),
-            small_button("Remove", (46, 46), (224, 92), RED, "ui/icons/close")]
+            obj("Pic", [rt((120, 120), (-185, 22)), image(WHITE, raycast=True, aspect=True), {"type": "Button"}]),
+            label("Name", "", 26, (150, 44), (-185, -72)),
+            obj("Props", [rt((220, 220), (30, 0))], props),
+            slot("Weapon", (84, 84), (150, 44), "weapon", True),
+            slot("Shield", (84, 84), (150, -52), "shield", True),
+            # Takes the pig out of the team: a badge on the portrait's corner, as in the small cells.
+            small_button("Remove", (40, 40), (-130, 80), RED, "ui/icons/close")]
         add_box, lock_icon = (150, 150), 90
     else:
-        box, pos = (124, 240), (-462 + 132 * i, -34)
+        box, pos = (124, 240), (-462 + 132 * i, -44)
         filled = [
             obj("Pic", [rt((100, 100), (0, 50)), image(WHITE, raycast=False, aspect=True)]),
             slot("Weapon", (54, 54), (-29, -52), "weapon", False),
@@ -278,7 +299,7 @@ def team_window():
     fields = {"type": "AdventureRoleBag", "miniPanel": ref("Mini"), "detailPanel": ref("Detail"),
               "showDetailButton": ref("Mini/More"), "showMiniButton": ref("Detail/Less"), "boxType": "mini"}
     return window("UI_AdventureRole", fields,
-                  [team_panel("Mini", 330, False, True), team_panel("Detail", 1090, True, False)], backdrop=False)
+                  [team_panel("Mini", 350, False, True), team_panel("Detail", 1090, True, False)], backdrop=False)
 
 
 # --- The island window.
