@@ -120,6 +120,14 @@ bool BranchAdventureModule::HaveBranchToDo() const {
     return false;
 }
 
+std::shared_ptr<const KoroFramework::CacheModule::Template> BranchAdventureModule::GetBranchFightBG(
+    int branchTypeID) {
+    using KoroFramework::CacheModule;
+    const int first = GetAdventureIDByIndex(branchTypeID, 0);
+    auto row = BranchAdventureData::GetData(first);
+    return row ? CacheModule::Instance().Load<CacheModule::Template>(row->fightBG) : nullptr;
+}
+
 std::vector<int> BranchAdventureModule::GetAllTypeFromData() {
     std::vector<int> types;
     for (int key : BranchAdventureData::GetKeys()) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "framework/CacheModule.h"
 #include "state/BranchAdventureSeri.h"
 #include "state/StateModule.h"
 
@@ -54,6 +56,10 @@ class BranchAdventureModule
     bool HaveBranchToDo() const;
     // Whether at least one type is opened.
     bool BranchIsUnlock() const { return dic.Count() > 0; }
+    // The fight background of the type (the fightBG template of its first row; a type without
+    // rows falls back to the row with id 0). Nothing when the row or the template is missing
+    // (both logged).
+    static std::shared_ptr<const KoroFramework::CacheModule::Template> GetBranchFightBG(int branchTypeID);
     // The distinct BranchTypeID values of the table, in first-seen order.
     static std::vector<int> GetAllTypeFromData();
     // From home level 3 on, when CanAddBranch holds and a 10 % roll succeeds: AddAdventure and

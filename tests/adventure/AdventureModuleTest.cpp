@@ -6,6 +6,7 @@
 #include "engine/OrderedDict.h"
 #include "framework/GameSettings.h"
 #include "state/AdventureModule.h"
+#include "state/AllTechnologyModule.h"
 #include "state/GameAnalyticsModule.h"
 #include "state/KingModule.h"
 #include "state/MyTool.h"
@@ -97,6 +98,34 @@ TEST_F(AdventureModuleTest, EnteringANewAreaOpensThePlotThenTheAnnouncement) {
     Notices().clear();
     Adventure().UpgradeAdventure(9);  // level 10 lies in the same area
     EXPECT_TRUE(Windows().empty());
+}
+
+TEST_F(AdventureModuleTest, LeavingAreaSixAnnouncesItsKingWithoutTheExtraLines) {
+    Adventure().dic.Clear();
+    Adventure().dic.Add(56, 0);
+    Adventure().UpgradeAdventure(56);
+    EXPECT_EQ(Adventure().GetAreaNow(), 7);
+    const auto frames = Windows();
+    ASSERT_EQ(frames.size(), 1u) << "no plot outside level 9";
+    const auto& pages = engine::Arg<std::vector<GeneralSeri>>(frames[0], 1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].subtitle, "第6区完成");
+    EXPECT_EQ(pages[0].message.find("队伍变大"), std::string::npos);
+    EXPECT_EQ(pages[0].message.find("资源岛开放"), std::string::npos);
+    EXPECT_EQ(KoroGame::KingModule::Instance().GetAllKing(), std::vector<int>{14006});
+}
+
+TEST_F(AdventureModuleTest, TheTeamGrowsWithTheAreaUpToSixPlusTheTechnologyBonus) {
+    struct Case {
+        int level, bonus, size;
+    } cases[] = {{1, 0, 2}, {9, 0, 3}, {20, 0, 4}, {56, 0, 6}, {57, 0, 6}, {9, 2, 5}, {57, 2, 8}};
+    for (const Case& c : cases) {
+        Adventure().dic.Clear();
+        Adventure().dic.Add(c.level, 0);
+        KoroGame::AllTechnologyModule::Instance().adventureRoleCount = c.bonus;
+        EXPECT_EQ(Adventure().GetAdventureRoleCount(), c.size)
+            << "level " << c.level << ", bonus " << c.bonus;
+    }
 }
 
 TEST_F(AdventureModuleTest, ALevelNeverReachedCountsNothingButIsSaved) {

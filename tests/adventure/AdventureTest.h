@@ -24,7 +24,8 @@ namespace snout::test {
 using Ids = std::vector<int>;
 
 // The adventure's modules over a small content of their own, logged in as "u1":
-//   levels 1 to 8 in area 1, 9 and 10 in area 2, 20 and 21 in area 3; level 1 has the steps
+//   levels 1 to 8 in area 1, 9 and 10 in area 2, 20 and 21 in area 3, 56 in area 6 and 57 in
+//   area 7; level 1 has the steps
 //   explore and fight, level 2 "fight", "" and "boss" (one step), every other level one fight;
 //   branch adventures 17001 (type 1, opened by pig 4005), 17002 (type 1), 17003 (type 2,
 //   opened by pig 4005), 17004 (type 3, opened by pig 4007);
@@ -45,10 +46,10 @@ class AdventureTest : public TableTest {
   private:
     void WriteContent() {
         std::vector<AdventureData> levels;
-        for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 21}) {
+        for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 21, 56, 57}) {
             AdventureData r;
             r.AdventureID = id;
-            r.AreaID = id <= 8 ? 1 : id <= 16 ? 2 : 3;
+            r.AreaID = id <= 8 ? 1 : id <= 16 ? 2 : id <= 24 ? 3 : id - 50;
             if (id == 1) {
                 r.AdventureType = {"explore", "fight"};
             } else if (id == 2) {
