@@ -367,7 +367,7 @@ void FightPig::ShowHit(int damage, AttackType type, bool crit) {
     if (auto number = engine::Templates::Instantiate(crit ? injuredLog1 : injuredLog,
                                                      at + engine::Vec3{0, 0.22f, 0}, &gameObject())) {
         if (auto* log = number->GetComponent<InjuredLog>()) log->Init(damage);
-        if (auto* c = number->GetComponent<engine::Canvas>()) {
+        if (auto* c = number->GetComponentInChildren<engine::Canvas>(true)) {
             c->override_sorting = true;
             c->sort_order = order;
         }
