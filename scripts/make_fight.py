@@ -476,6 +476,7 @@ def hp_panel():
     return obj("HpPanel", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": -1},
                            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
                             "referenceResolution": [1080, 1920]},
+                           {"type": "TabletDetector"}, {"type": "KoroCanvusSettings"},
                            {"type": "FightRoleStatePanel", "stateParent": ref("Fight/HpPanel/Boxes")}], [
         obj("Boxes", [rt((1080, 260), (0, -200), (0.5, 1), (0.5, 1))], [hp_box(i) for i in range(HP_BOXES)]),
     ], active=False)
