@@ -1,6 +1,7 @@
 #include "app/FrameworkComponents.h"
 
 #include "adventure/AdventureStateComponents.h"
+#include "adventure/FightComponents.h"
 #include "app/Test.h"
 #include "buildings/BuildingsComponents.h"
 #include "buildings/OtherBuildingsComponents.h"
@@ -86,4 +87,5 @@ void RegisterFrameworkComponents() {
     RegisterPanelComponents();
     RegisterShopWidgets();
     RegisterServiceComponents();
+    RegisterFightComponents();
 }

@@ -46,6 +46,7 @@ const std::vector<std::string_view>& CodeTextKeys() {
                                                        "成就进度",
                                                        "分钟格式",
                                                        "等级",
+                                                       "无技能",
                                                        "数量",
                                                        "切换语言后建议重启游戏",
                                                        "遣散规则",
