@@ -1,5 +1,6 @@
 #include "app/FrameworkComponents.h"
 
+#include "adventure/AdventureMapComponents.h"
 #include "app/Test.h"
 #include "buildings/BuildingsComponents.h"
 #include "buildings/OtherBuildingsComponents.h"
@@ -84,4 +85,5 @@ void RegisterFrameworkComponents() {
     RegisterPanelComponents();
     RegisterShopWidgets();
     RegisterServiceComponents();
+    RegisterAdventureMapComponents();
 }
