@@ -235,6 +235,13 @@ def select_ring():
     return p
 
 
+def select_frame():
+    """The selection of a card: a golden frame around it."""
+    p = s.Pic(256, 320)
+    p.add(s.rect(10, 10, 236, 300, "none", s.pen(s.OUTLINE, 16), r=30), s.rect(10, 10, 236, 300, "none", s.pen(s.YELLOW, 9), r=30))
+    return p
+
+
 def padlock():
     p = s.Pic(96, 96)
     p.add(s.path("M34 44 V32 a14 14 0 0 1 28 0 V44", "none", s.pen(s.OUTLINE, 8)),
@@ -381,6 +388,7 @@ def branch_scene(kind):
 def pictures():
     out = {"adventure/areamap/map": treasure_map(), "adventure/areamap/cover": area_cover(),
            "adventure/areamap/marker": marker(), "adventure/areamap/sea": sea(), "adventure/level/chest": chest(), "adventure/ui/select": select_ring(),
+           "adventure/ui/select_card": select_frame(),
            "adventure/ui/lock": padlock()}
     for state in ("locked", "current", "cleared"):
         out["adventure/level/" + state] = level_disc(state)
@@ -518,13 +526,13 @@ def branch_land():
         name = pig["Name"] if pig else ""
         types.append(obj("Branch%d" % t, [rt((280, 340), (x, 120)), image(WHITE, "ui/kit/panel_inner"), {"type": "Button"}], [
             pic("Pig", (220, 220), (0, 40), picture),
-            label("Name", name, 34, (260, 60), (0, -120), local=True),
+            label("Name", name, 34, (260, 60), (0, -120), local=bool(name)),
             pic("exclamationpoint", (80, 80), (110, 150), "role/marks/ExclamationMark"),
         ]))
     return obj("Branch", [rt((1000, 1280), (0, -40))], [
         label("Title", "支线冒险", 48, (800, 80), (0, 470), local=True),
         obj("Types", [rt((1000, 400), (0, 0))], types),
-        pic("SelectedSign", (320, 320), (-330, 120), "adventure/ui/select", active=False),
+        pic("SelectedSign", (310, 370), (-330, 120), "adventure/ui/select_card", active=False),
         kit_button("StartButton", "开始", (320, 110), (0, -585), "green", 48),
     ])
 
@@ -675,7 +683,7 @@ def branch_picker_window():
         buttons.append(obj("Type%d" % t, [rt((220, 290), (-240 + (t - 1) * 240, 40)), image(WHITE, "ui/kit/panel_inner"),
                                           {"type": "Button"}], [
             pic("Pig", (180, 180), (0, 30), pig["Picture"] if pig else "role/marks/QuestionMark"),
-            label("Name", pig["Name"] if pig else "", 30, (210, 56), (0, -105), local=True)]))
+            label("Name", pig["Name"] if pig else "", 30, (210, 56), (0, -105), local=bool(pig))]))
     fields = {"type": "BranchAdventureUI", "branchAdventureButton": [ref("Panel/Types/Type%d" % t) for t in range(1, 4)],
               "StartButton": ref("Panel/StartButton"), "selectedSign": ref("Panel/SelectedSign"),
               "closeButton": ref("Panel/CloseButton")}
@@ -684,7 +692,7 @@ def branch_picker_window():
         obj("CloseButton", [rt((96, 96), (-40, -40), (1, 1)), image(WHITE, "ui/kit/button_red"), {"type": "Button"}],
             [pic("Icon", (64, 64), (0, 0), "ui/icons/close")]),
         obj("Types", [rt((900, 320), (0, 0))], buttons),
-        pic("SelectedSign", (280, 280), (-240, 40), "adventure/ui/select"),
+        pic("SelectedSign", (250, 320), (-240, 40), "adventure/ui/select_card"),
         kit_button("StartButton", "开始", (320, 110), (0, -290), "green", 48),
     ])], backdrop=True)
 
