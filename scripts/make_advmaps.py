@@ -27,8 +27,8 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_sprites as s  # noqa: E402
-from make_home import (BROWN, CREAM, TEMPLATES, TEXT, WHITE, image, label, obj, ref, rows, rt,  # noqa: E402
-                       stretch, text, write)
+from make_home import (TEMPLATES, TEXT, WHITE, image, label, obj, ref, rows, rt, stretch, text, window,  # noqa: E402
+                       write)
 from make_shops import here  # noqa: E402
 
 ASSETS = TEMPLATES.parent
@@ -430,11 +430,8 @@ def panel(kids, size=(1040, 1400), pos=(0, 120)):
 
 
 def adv_window(name, component, kids, backdrop=False):
-    comps = [stretch()]
-    if backdrop:
-        comps.append(image([0, 0, 0, 0.55]))
-    comps.append(component)
-    return obj(name, comps, kids)
+    """A window of the map: without a backdrop it leaves the bars around it to be pressed."""
+    return window(name, component, kids, backdrop)
 
 
 def back_button(pos=(-400, -625)):
