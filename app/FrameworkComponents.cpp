@@ -2,6 +2,7 @@
 
 #include "adventure/AdventureStateComponents.h"
 #include "adventure/FightComponents.h"
+#include "adventure/AdventureMapComponents.h"
 #include "app/Test.h"
 #include "buildings/BuildingsComponents.h"
 #include "buildings/OtherBuildingsComponents.h"
@@ -88,4 +89,5 @@ void RegisterFrameworkComponents() {
     RegisterShopWidgets();
     RegisterServiceComponents();
     RegisterFightComponents();
+    RegisterAdventureMapComponents();
 }
