@@ -1,5 +1,6 @@
 #include "app/FrameworkComponents.h"
 
+#include "adventure/ExploreComponents.h"
 #include "app/Test.h"
 #include "buildings/BuildingsComponents.h"
 #include "buildings/OtherBuildingsComponents.h"
@@ -81,6 +82,7 @@ void RegisterFrameworkComponents() {
     RegisterShopComponents();
     RegisterZooComponents();
     RegisterOtherBuildingsComponents();
+    RegisterExploreComponents();
     RegisterPanelComponents();
     RegisterShopWidgets();
     RegisterServiceComponents();
