@@ -47,6 +47,7 @@ FIGURES = 8
 FIGURE_AT = {2: (300, -260), 0: (130, -210), 1: (130, -340), 3: (-40, -210), 4: (-40, -340),
              5: (-210, -210), 6: (-210, -340), 7: (-370, -275)}
 FIGURE_SIZE = 150
+BAR = 200  # the height of the bottom bar BaseTab
 
 
 # --- Pictures.
@@ -76,23 +77,34 @@ THIN = 'stroke="%s" stroke-width="3" stroke-linejoin="round" stroke-linecap="rou
 def band(y, color, top_wave=0, bottom=TILE_H, stroke=True):
     """A band across the whole tile from y down; a wavy top edge that meets itself at both sides."""
     if top_wave:
-        d = "M0 %g Q135.2 %g 270.4 %g T540.8 %g L540.8 %g L0 %g Z" % (y, y - top_wave, y, y, bottom, bottom)
+        d = "M-4 %g L0 %g Q135.2 %g 270.4 %g T540.8 %g L544.8 %g L544.8 %g L-4 %g Z" % (
+            y, y, y - top_wave, y, y, y, bottom, bottom)
     else:
-        d = "M0 %g L540.8 %g L540.8 %g L0 %g Z" % (y, y, bottom, bottom)
+        d = "M-4 %g L544.8 %g L544.8 %g L-4 %g Z" % (y, y, bottom, bottom)
     parts = [ms.path(d, color)]
     if stroke:
         if top_wave:
-            parts.append(ms.path("M0 %g Q135.2 %g 270.4 %g T540.8 %g" % (y, y - top_wave, y, y), "none", S))
+            parts.append(ms.path("M-4 %g L0 %g Q135.2 %g 270.4 %g T540.8 %g L544.8 %g" % (y, y, y - top_wave, y, y, y),
+                                 "none", S))
         else:
-            parts.append(ms.line(0, y, 540.8, y, ms.OUTLINE, LINE))
+            parts.append(wide_line(y, ms.OUTLINE, LINE))
     return parts
 
 
-def ground_base(sky, ground, horizon=HORIZON):
-    top, bottom = ms.light(ground, 0.12), ms.shade(ground)
-    return [ms.rect(0, 0, 540.8, TILE_H, sky),
-            ms.path("M0 %g L540.8 %g L540.8 %g L0 %g Z" % (horizon, horizon, TILE_H, TILE_H), "url(#g)"),
-            ms.line(0, horizon, 540.8, horizon, ms.OUTLINE, LINE)], (top, bottom)
+def ground_base(sky, ground, horizon=HORIZON, bottom=None):
+    top, bottom = ms.light(ground, 0.12), bottom or ms.shade(ground)
+    return [ms.rect(-4, -4, 548.8, TILE_H + 8, sky),
+            ms.path("M-4 %g L544.8 %g L544.8 %g L-4 %g Z" % (horizon, horizon, TILE_H + 4, TILE_H + 4), "url(#g)"),
+            wide_line(horizon, ms.OUTLINE, LINE)], (top, bottom)
+
+
+def wide_line(y, color, width):
+    """A line across the whole tile, past both sides."""
+    return ms.line(-4, y, 544.8, y, color, width).replace('stroke-linecap="round"', 'stroke-linecap="butt"')
+
+
+def wide_rect(y, h, color, extra=""):
+    return ms.rect(-4, y, 548.8, h, color, extra)
 
 
 def cloud(cx, cy, k=1.0, color=ms.CLOUD):
@@ -144,8 +156,7 @@ def mountain(x, base, w, h, color, cap=ms.WHITE):
 
 
 def path_strip(y0, y1, color):
-    return [ms.rect(0, y0, 540.8, y1 - y0, color), ms.line(0, y0, 540.8, y0, ms.shade(color, 0.8), 4),
-            ms.line(0, y1, 540.8, y1, ms.shade(color, 0.8), 4)]
+    return [wide_rect(y0, y1 - y0, color), wide_line(y0, ms.shade(color, 0.8), 4), wide_line(y1, ms.shade(color, 0.8), 4)]
 
 
 def grassland():
@@ -166,23 +177,24 @@ def grassland():
 def misty_forest():
     base, grad = ground_base("#d6e4dc", ms.GRASS_DARK)
     parts = base
-    for x, h in ((60, 330), (190, 280), (320, 360), (450, 300)):
+    for x, h in ((75, 170), (200, 300), (340, 280), (465, 170)):
         parts += pine(x, HORIZON, h, "#4f7f4a")
-    parts.append(ms.rect(0, 380, 540.8, 70, ms.WHITE, 'fill-opacity="0.45"'))
-    parts.append(ms.rect(0, 500, 540.8, 40, ms.WHITE, 'fill-opacity="0.35"'))
+    parts.append(wide_rect(380, 70, ms.WHITE, 'fill-opacity="0.45"'))
+    parts.append(wide_rect(500, 40, ms.WHITE, 'fill-opacity="0.35"'))
     parts += path_strip(730, 820, ms.SOIL)
     for x, y in ((90, 680), (380, 650), (250, 930)):
         parts += [ms.rect(x - 5, y - 22, 10, 22, ms.CREAM, THIN, 4), ms.path("M%g %g q18 -30 36 0 Z" % (x - 18, y - 18), ms.RED, THIN),
                   ms.circle(x - 4, y - 30, 3, ms.WHITE)]
     for x, y in ((160, 960), (470, 950)):
         parts += tuft(x, y, ms.GRASS_DARK)
-    parts.append(ms.rect(0, 600, 540.8, 60, ms.WHITE, 'fill-opacity="0.3"'))
+    parts.append(wide_rect(600, 60, ms.WHITE, 'fill-opacity="0.3"'))
     return svg(540.8, TILE_H, parts, grad)
 
 
 def desert_ruins():
     base, grad = ground_base(ms.CREAM, ms.SAND)
-    parts = base + [ms.circle(420, 150, 60, ms.GOLD, S), ms.shine(400, 128, 18, 9)]
+    parts = base + [ms.poly([(300, 482), (390, 372), (480, 482)], "#e9c98a", S),
+                    ms.poly([(390, 372), (480, 482), (430, 482)], ms.shade("#e9c98a", 0.9), THIN)]
     parts[1:1] = band(480, "#e9c98a", 50, HORIZON, True)
     for x, h, broken in ((110, 220, False), (180, 150, True), (360, 190, True)):
         top = HORIZON - h
@@ -201,11 +213,11 @@ def desert_ruins():
 
 
 def snowy_mountains():
-    base, grad = ground_base(ms.SKY, "#eef5ff")
+    base, grad = ground_base(ms.SKY, "#f4f9ff", bottom="#cfe3f5")
     parts = base
-    parts += mountain(120, HORIZON, 300, 330, ms.STONE) + mountain(400, HORIZON, 340, 400, "#9ea6b4")
+    parts += mountain(132, HORIZON, 250, 330, ms.STONE) + mountain(390, HORIZON, 290, 400, "#9ea6b4")
     parts += cloud(270, 150, 0.6)
-    for x, h in ((50, 170), (500, 150)):
+    for x, h in ((75, 150), (470, 140)):
         parts += pine(x, HORIZON + 40, h, ms.GRASS_DARK, True)
     parts += path_strip(730, 810, "#cfe3f5")
     for x, y, w in ((150, 680, 60), (420, 920, 50)):
@@ -220,7 +232,7 @@ def volcano_castle():
     parts += [ms.poly([(40, HORIZON), (170, 250), (230, 250), (360, HORIZON)], "#7a6470", S),
               ms.path("M170 250 Q200 230 230 250 L215 330 Q200 300 190 340 Z", ms.ORANGE, THIN),
               ms.circle(200, 200, 26, "#b9aeb4", THIN), ms.circle(228, 160, 20, "#c9bfc4", THIN)]
-    cx = 440
+    cx = 420
     parts += [ms.rect(cx - 70, HORIZON - 150, 140, 150, ms.DARK, S, 4),
               ms.rect(cx - 95, HORIZON - 210, 50, 210, ms.DARK, S, 4), ms.rect(cx + 45, HORIZON - 210, 50, 210, ms.DARK, S, 4),
               ms.poly([(cx - 105, HORIZON - 210), (cx - 70, HORIZON - 270), (cx - 35, HORIZON - 210)], ms.RED, S),
@@ -241,10 +253,9 @@ def starlit_coast():
     for x, y, r in ((60, 80, 12), (180, 160, 9), (300, 60, 14), (420, 180, 10), (500, 90, 8), (250, 260, 7),
                     (110, 300, 8), (460, 320, 11)):
         parts.append(ms.star(x, y, r, ms.YELLOW, THIN))
-    parts += [ms.circle(380, 110, 36, ms.CREAM, S), ms.circle(394, 100, 30, "#4a6fa5")]
-    parts[1:1] = [ms.rect(0, 440, 540.8, 180, ms.WATER), ms.line(0, 440, 540.8, 440, ms.OUTLINE, LINE)]
+    parts[1:1] = [wide_rect(440, 180, ms.WATER), wide_line(440, ms.OUTLINE, LINE)]
     for y in (490, 560):
-        parts.append(ms.path("M0 %g q33.8 -16 67.6 0 t67.6 0 t67.6 0 t67.6 0 t67.6 0 t67.6 0 t67.6 0 t67.6 0" % y, "none",
+        parts.append(ms.path("M-4 %g l4 0 q33.8 -16 67.6 0 t67.6 0 t67.6 0 t67.6 0 t67.6 0 t67.6 0 t67.6 0 t67.6 0 l4 0" % y, "none",
                              'stroke="%s" stroke-width="4" stroke-linecap="round"' % ms.WHITE))
     parts += path_strip(760, 830, "#e4c47f")
     for x, y in ((90, 700), (400, 690), (250, 920)):
@@ -256,7 +267,7 @@ def starlit_coast():
 
 
 def sky_city():
-    base, grad = ground_base(ms.SKY, "#ffffff")
+    base, grad = ground_base(ms.SKY, "#ffffff", bottom="#d6ecfb")
     parts = base
     parts += [ms.path("M150 420 Q270 500 390 420 Q370 470 270 520 Q170 470 150 420 Z", ms.SOIL, S),
               ms.path("M140 420 L400 420 Q400 396 270 392 Q140 396 140 420 Z", ms.GRASS, S)]
@@ -265,7 +276,7 @@ def sky_city():
                   ms.poly([(x - 30, 410 - h), (x, 410 - h - 46), (x + 30, 410 - h)], roof, S),
                   ms.rect(x - 8, 410 - h + 24, 16, 22, ms.YELLOW, THIN, 6)]
     parts += cloud(90, 200, 0.8) + cloud(460, 300, 0.7) + cloud(420, 120, 0.5)
-    parts.append(ms.path("M0 %g q45 -40 90 0 t90 0 t90 0 t90 0 t90 0 t90.8 0 L540.8 %g L0 %g Z" % (HORIZON, HORIZON + 30, HORIZON + 30),
+    parts.append(ms.path("M-4 %g l4 0 q45 -40 90 0 t90 0 t90 0 t90 0 t90 0 t90.8 0 l4 0 L544.8 %g L-4 %g Z" % (HORIZON, HORIZON + 30, HORIZON + 30),
                          "#ffffff"))
     parts += path_strip(740, 820, "#d8ecfb")
     for x, y in ((100, 680), (380, 940), (470, 660)):
@@ -278,18 +289,21 @@ GROUNDS = [grassland, misty_forest, desert_ruins, snowy_mountains, volcano_castl
 
 
 def torch_frames():
-    """The torch bearer: the walking pig of the map facing right, a torch in its front hand."""
+    """The torch bearer: the walking pig of the map facing right, a little smaller to leave room
+    in front of it for the torch it holds forward in its front hand, the flame clear of the snout."""
     frames = []
     for i in range(4):
         p = ms.pig_body("left", step=i, pose="walk")
-        bob = [0, -3, 0, -3][i]
-        hx, hy = 30, 96 + bob
+        p.parts = [ms.group(p.parts, "translate(10 10) scale(0.92)")]
+        bob = [0, -3, 0, -3][i] * 0.92
+        hx, hy = 37.6, 98.3 + bob
+        tx, ty = 9, 86 + bob
         flame = [18, 14, 17, 12][i]
-        p.add(ms.line(hx - 2, hy + 2, hx - 12, hy - 40, ms.OUTLINE, 11), ms.line(hx - 2, hy + 2, hx - 12, hy - 40, ms.WOOD, 6),
-              ms.path("M%g %g q-14 -6 0 -%g q14 %g 0 %g Z" % (hx - 12, hy - 38, flame + 18, flame * 0.6, flame + 18),
+        p.add(ms.line(hx, hy, tx, ty, ms.OUTLINE, 11), ms.line(hx, hy, tx, ty, ms.WOOD, 6),
+              ms.path("M%g %g q-13 -6 0 -%g q13 %g 0 %g Z" % (tx, ty, flame + 18, flame * 0.6, flame + 18),
                       ms.ORANGE, p.stroke(3)),
-              ms.path("M%g %g q-6 -4 0 -%g q6 %g 0 %g Z" % (hx - 12, hy - 40, flame, flame * 0.4, flame), ms.YELLOW),
-              ms.circle(hx, hy, 8, ms.PIG_SHADE, p.stroke()))
+              ms.path("M%g %g q-6 -4 0 -%g q6 %g 0 %g Z" % (tx, ty - 2, flame, flame * 0.4, flame), ms.YELLOW),
+              ms.circle(hx, hy, 7, ms.PIG_SHADE, p.stroke()))
         frames.append(ms.mirrored(p))
     return frames
 
@@ -304,7 +318,8 @@ def chest():
           ms.rect(60, 52, 18, 168, ms.GOLD, s, 6), ms.rect(178, 52, 18, 168, ms.GOLD, s, 6),
           ms.rect(108, 118, 40, 46, ms.GOLD, s, 8), ms.circle(128, 136, 6, ms.OUTLINE),
           ms.shine(96, 76, 22, 9),
-          ms.star(34, 44, 14, ms.YELLOW, s), ms.star(226, 70, 10, ms.YELLOW, s), ms.star(200, 26, 8, ms.WHITE, s))
+          ms.star(34, 44, 20, ms.YELLOW, p.stroke(3)), ms.star(226, 70, 15, ms.YELLOW, p.stroke(3)),
+          ms.star(200, 24, 11, ms.WHITE, p.stroke(3)))
     return p
 
 
@@ -402,32 +417,34 @@ def figure(index):
 def explore_window():
     # Pigs further back are drawn first.
     order = sorted(range(FIGURES), key=lambda i: (-FIGURE_AT[i][1], FIGURE_AT[i][0]))
-    fields = {"type": "AdventureExplore", "slider": ref("Panel/Slider"), "timeText": ref("Panel/Time"),
-              "mapParent": ref("Panel/View/Mask/Ground"),
+    fields = {"type": "AdventureExplore", "slider": ref("Area/Panel/Slider"), "timeText": ref("Area/Panel/Time"),
+              "mapParent": ref("Area/Panel/View/Mask/Ground"),
               "mapPositions": [[k * STEP, 0, 0] for k in range(TILES)],
               "maps": ["Prefabs/Explore/Ground%d" % a for a in range(1, AREAS + 1)],
-              "explorePigs": [ref("Panel/View/Mask/Pigs/Pig%d" % i) for i in range(FIGURES)],
-              "adButton": ref("Panel/AdButton")}
+              "explorePigs": [ref("Area/Panel/View/Mask/Pigs/Pig%d" % i) for i in range(FIGURES)],
+              "adButton": ref("Area/Panel/AdButton")}
     view = obj("View", [rt((VIEW + 16, VIEW + 16), (0, 140)), image(BROWN)], [
         obj("Mask", [rt((VIEW, VIEW)), {"type": "RectMask2D"}], [
             obj("Ground", [rt((10, 10), (-STEP / 2, 0))]),
             obj("Pigs", [stretch()], [figure(i) for i in order])])])
-    ad = button("AdButton", "加速", (320, 110), (0, -700), YELLOW)
-    # The window leaves the bottom bar free, so the player can go on to another map.
-    root = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-            "sizeDelta": [0, -200], "anchoredPosition": [0, 100]}
-    return obj("UI_AdventureExplore", [root, image([0, 0, 0, 0.55]), fields], [
-        panel((1040, 1700), (0, 0), [view, label("Time", "", 44, (900, 70), (0, -445), color=TEXT),
-                                     slider("Slider", (860, 36), (0, -525)), ad], title="区域探索")])
+    ad = button("AdButton", "加速", (320, 110), (0, -690), YELLOW)
+    # The window's own object fills the screen and catches nothing; its dim area and panel leave
+    # the bottom bar free, so the player can go on to another map while the team explores.
+    area = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+            "sizeDelta": [0, -BAR], "anchoredPosition": [0, BAR / 2]}
+    return obj("UI_AdventureExplore", [stretch(), fields], [
+        obj("Area", [area, image([0, 0, 0, 0.55])], [
+            panel((1040, 1690), (0, 0), [view, label("Time", "", 44, (900, 70), (0, -445), color=TEXT),
+                                         slider("Slider", (860, 36), (0, -525)), ad], title="区域探索")])])
 
 
 def finish_window():
     fields = {"type": "FinishExploreUI", "comfirmButton": ref("Panel/ConfirmButton")}
     return obj("UI_FinishExplore", [stretch(), image([0, 0, 0, 0.55]), fields], [
         panel((820, 820), (0, 60), [
-            picture("Chest", (300, 300), (0, 110), "adventure/explore/chest"),
-            label("Message", "探索完成，领取奖励。", 40, (720, 120), (0, -120), local=True),
-            button("ConfirmButton", "领取", (320, 110), (0, -290), YELLOW)], title="区域探索")])
+            picture("Chest", (320, 320), (0, 150), "adventure/explore/chest"),
+            label("Message", "探索完成，领取奖励。", 40, (720, 120), (0, -100), local=True),
+            button("ConfirmButton", "领取", (320, 110), (0, -270), YELLOW)])])
 
 
 def transition_half(name, controller, closed):
@@ -447,7 +464,9 @@ def transition_window():
 
 
 def resources_log():
-    return obj("ExploreResourcesLog", [rt((40, 40)), image(WHITE, None, False, True),
+    # The picture stands clear above the point it is placed at (25 units over the pig's middle), so
+    # that it rises over the pig's head and leaves the pig in sight.
+    return obj("ExploreResourcesLog", [rt((40, 40), (0, 0), (0.5, 0.5), (0.5, -0.9)), image(WHITE, None, False, True),
                                        {"type": "ExploreResourcesLog", "resourcePic": ref(".")}])
 
 

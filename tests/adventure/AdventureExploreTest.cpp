@@ -59,6 +59,7 @@ class AdventureExploreTest : public snout::test::GameTest {
     }
     static void Building(BuildingData::BuildingEnum kind, int level) {
         const int id = MyTool::GetbuildingID(kind);
+        SlotModule::Instance().RemoveSlot(id);
         SlotModule::Instance().AddSlot(id, SlotSeri(id, level, SlotType::building));
     }
     // The countdown as the step button starts it, `ago` seconds before now.

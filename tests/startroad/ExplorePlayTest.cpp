@@ -127,6 +127,9 @@ TEST_F(ExplorePlayTest, TheTeamWalksOverTheMovingGroundUntilTheSpeedUpAndThePane
         popups = std::max(popups, Popups(*ui));
     }
     EXPECT_GT(popups, 0);
+    for (int f = 0; f < 600 && Popups(*ui) == 0; ++f)
+        StepFrames(1);
+    Shoot(*window, "explore-find", 4);
     const int left = TimerModule::Instance().GetNextTime(kSlot);
     EXPECT_GT(left, 40);
     EXPECT_EQ(ui->timeText->text, Say("剩余时间") + MyTool::TimeFormat(left));
@@ -199,8 +202,8 @@ TEST_F(ExplorePlayTest, AnExplorationWhoseTimeRanOutWhileTheGameWasClosedShowsIt
 }
 
 // A fight's end uses the same transition: both notices go out once, in order, and a running
-// exploration is not paid by it.
-TEST_F(ExplorePlayTest, TheTransitionOfAFightSendsItsNoticesOnceAndPaysNoRunningExploration) {
+// exploration is not paid by it. The bottom bar stays in reach over the exploration window.
+TEST_F(ExplorePlayTest, TheTransitionOfAFightPaysNoRunningExplorationWhichGoesOnWhenThePlayerGoesHome) {
     Enter();
     Team(1);
     StartExploring(kLevel);
@@ -218,6 +221,33 @@ TEST_F(ExplorePlayTest, TheTransitionOfAFightSendsItsNoticesOnceAndPaysNoRunning
     EXPECT_TRUE(TimerModule::Instance().HaveKey(kSlot));
     EXPECT_TRUE(IsOpen(FrameEnum::UI_AdventureExplore));
     EXPECT_EQ(AdventureModule::Instance().FindAdventureLevel2(), 0);
+
+    // The window leaves the bottom bar free: the player goes home, the exploration goes on.
+    ASSERT_TRUE(PressButton("Canvas/Frames/layer01/BaseTab/All/Buttons/SceneButton3"));
+    StepFrames(3);
+    EXPECT_FALSE(IsOpen(FrameEnum::UI_AdventureExplore));
+    EXPECT_TRUE(TimerModule::Instance().HaveKey(kSlot));
+}
+
+// The window of the first level of each area over that area's ground, with a team of four; with
+// SNOUT_SCREENSHOT_DIR set the pictures are kept there.
+TEST_F(ExplorePlayTest, EachAreaIsExploredOverItsOwnGround) {
+    auto window = OffscreenWindow();
+    Enter();
+    Team(4);
+    for (int level : {1, 9, 17, 25, 33, 45, 57}) {
+        SCOPED_TRACE(level);
+        StartExploring(level);
+        auto* ui = Window<AdventureExplore>(FrameEnum::UI_AdventureExplore);
+        ASSERT_TRUE(ui);
+        ASSERT_EQ(ui->mapParent->ChildCount(), 3);
+        const int area = static_cast<int>(AdventureData::GetData(level)->AreaID);
+        EXPECT_EQ(ui->mapParent->Child(0)->Name(), "Ground" + std::to_string(area));
+        Shoot(*window, "explore-area" + std::to_string(area), 20);
+        KoroFrame::HideFrame(FrameEnum::UI_AdventureExplore);
+        TimerModule::Instance().DeleteTimer(kSlot);
+        StepFrames(2);
+    }
 }
 
 }  // namespace
