@@ -17,11 +17,13 @@ void TransitionUI::Init(engine::Args& args) {
 }
 
 void TransitionUI::Update() {
-    if (closing || !inObj) return;
-    // A half without an animator counts as played, so the transition never hangs.
+    if (closing) return;
+    // A half without an animator (or a template without the half) counts as played, so the
+    // transition never hangs.
     if (animator && animator->NormalizedTime() < 1) return;
-    if (inObj->ActiveSelf()) {
-        inObj->SetActive(false);
+    if (!pastMiddle) {
+        pastMiddle = true;
+        if (inObj) inObj->SetActive(false);
         if (outObj) outObj->SetActive(true);
         NoticeTool::Broadcast(NoticeEnum::FIGHTCLEAR2);
         NoticeTool::Broadcast(NoticeEnum::FINSHEXPLORE);

@@ -25,5 +25,6 @@ class TransitionUI : public KoroGame::KoroFrame {
 
   private:
     static engine::Animator* AnimatorOf(const engine::Ref<engine::GameObject>& half);
+    bool pastMiddle = false;
     bool closing = false;
 };
