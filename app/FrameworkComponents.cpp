@@ -3,6 +3,7 @@
 #include "adventure/AdventureStateComponents.h"
 #include "adventure/FightComponents.h"
 #include "adventure/AdventureMapComponents.h"
+#include "adventure/ExploreComponents.h"
 #include "app/Test.h"
 #include "buildings/BuildingsComponents.h"
 #include "buildings/OtherBuildingsComponents.h"
@@ -85,6 +86,7 @@ void RegisterFrameworkComponents() {
     RegisterZooComponents();
     RegisterOtherBuildingsComponents();
     RegisterAdventureStateComponents();
+    RegisterExploreComponents();
     RegisterPanelComponents();
     RegisterShopWidgets();
     RegisterServiceComponents();
