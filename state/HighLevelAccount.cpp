@@ -66,30 +66,35 @@ void HighLevelAccount::SetUp(AccountModule& account) {
         if (std::optional<SlotType> type = SlotTypeOf(*row)) slots.AddSlot(id, SlotSeri(id, 1, *type));
     }
 
+    GrantEveryItem(kItemCount);
+    for (int currency : {ItemsModule::coinID, 2, 3, ItemsModule::diamondID})
+        ItemsModule::Instance().AddItems(currency, kCurrencyCount);
+    GrantOneOfEveryKind();
+    for (int id : DecorationData::GetKeys())
+        DecorationModule::Instance().AddDecoration(id, kDecorationCount);
+}
+
+void HighLevelAccount::GrantEveryItem(int count) {
     ItemsModule& items = ItemsModule::Instance();
     for (int id : ItemsData::Where(
              [](const ItemsData& r) { return r.ItemID != 9 && r.Level.Value() >= 1 && r.Type != "null"; }))
-        items.AddItems(id, kItemCount);
-    for (int currency : {ItemsModule::coinID, 2, 3, ItemsModule::diamondID})
-        items.AddItems(currency, kCurrencyCount);
+        items.AddItems(id, count);
+}
 
+void HighLevelAccount::GrantOneOfEveryKind() {
     for (int id : WeaponData::GetKeys())
         WeaponModule::Instance().AddWeapon(id, 1);
     for (int id : WeapondrawingData::GetKeys())
         WeaponDrawingModule::Instance().AddWeaponDrawing(id, 1);
-
     for (int id : FoodData::GetKeys())
         FoodModule::Instance().AddFood(id, 1, false);
     for (int id : AnimalData::GetKeys())
         AnimalModule::Instance().AddAnimal(id);
     for (int id : BookData::GetKeys())
         BookModule::Instance().AddBook(id, 1);
-
     for (int id :
          FertilizerFodderData::Where([](const FertilizerFodderData& r) { return r.Level.Value() >= 2; }))
         FertilizerFodderModule::Instance().Add(id, 1);
     for (int id : TradeRoutesData::GetKeys())
         TradeRoutesModule::Instance().AddTradeRoute(id);
-    for (int id : DecorationData::GetKeys())
-        DecorationModule::Instance().AddDecoration(id, kDecorationCount);
 }

@@ -23,6 +23,12 @@ class HighLevelAccount {
     static constexpr int kDecorationCount = 10;
 
     static void SetUp(KoroGame::AccountModule& account);
+    // `count` of every ItemsData item of level 1 and up except id 9 and the rows of Type "null".
+    static void GrantEveryItem(int count);
+    // One of every weapon, drawing, dish (into the kept stock), animal and book, one of every
+    // fertilizer and fodder of level 2 and up, and every trade route (an owned route keeps its
+    // level). The developer panel grants the same.
+    static void GrantOneOfEveryKind();
     // Makes SetUp the body of AccountModule.SetHighLevel.
     static void Install();
 };

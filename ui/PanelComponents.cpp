@@ -2,6 +2,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "lands/RolePanel.h"
+#include "ui/AchievementBox.h"
+#include "ui/AchievementUI.h"
 #include "ui/AgeTipsUI.h"
 #include "ui/Bag.h"
 #include "ui/BagBox.h"
@@ -10,6 +12,7 @@
 #include "ui/BaseTab.h"
 #include "ui/ClassPigUI.h"
 #include "ui/FoodDetailUI.h"
+#include "ui/GMUI.h"
 #include "ui/GeneralIcon.h"
 #include "ui/GeneralUI.h"
 #include "ui/GetCoffeeUI.h"
@@ -23,8 +26,10 @@
 #include "ui/LocationTipsUI.h"
 #include "ui/MaskAllUI.h"
 #include "ui/MessageCenter.h"
+#include "ui/MonsterBag.h"
 #include "ui/OpenAnimUI.h"
 #include "ui/OpenLogoUI.h"
+#include "ui/PlayerDataUI.h"
 #include "ui/PlotUI.h"
 #include "ui/Remind.h"
 #include "ui/RewardBag.h"
@@ -32,6 +37,7 @@
 #include "ui/RoleBox.h"
 #include "ui/RoleDetail.h"
 #include "ui/SettingUI.h"
+#include "ui/StoreUI.h"
 #include "ui/Story.h"
 #include "ui/TaskBag.h"
 #include "ui/TaskBox.h"
@@ -90,4 +96,14 @@ void RegisterPanelComponents() {
     TaskDetail::RegisterComponent();
     TaskRewardBox::RegisterComponent();
     TopFence::RegisterComponent();
+    AchievementBox::RegisterComponent();
+    AchievementUI::RegisterComponent();
+    PlayerDataUI::RegisterComponent();
+    MonsterBox::RegisterComponent();
+    MonsterBag::RegisterComponent();
+    GMUI::RegisterComponent();
+    GiftBagBox::RegisterComponent();
+    InPurchasingBox::RegisterComponent();
+    StoreUI::RegisterComponent();
+    GiftBagDetailUI::RegisterComponent();
 }
