@@ -25,7 +25,6 @@ namespace {
 const std::set<std::string> kNotYetBuilt = {
     "None",
     "ButtonBulid",
-    "UI_FirstStartTest",
     "UI_FishingBag",
     "UI_ShowFishLandRoles",
     "UI_ShowFish",
@@ -63,12 +62,10 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_GiftBagDetail",
     "TestFrame",
     "UI_GM",
-    "UI_RealName",
     "UI_LoginWindow",
     "UI_RegisterWindow",
     "UI_Transition",
     "UI_Ending",
-    "UI_ADGift",
     "UI_UTPR",
 };
 
