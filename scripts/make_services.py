@@ -65,9 +65,9 @@ def real_name():
     panel = framed("Panel", (860, 900), children=[
         label("Title", (640, 110), (0, 360), "实名认证", 60, local=True),
         label("Message", (740, 110), (0, 260), "请填写真实姓名和身份证号码", 36, local=True),
-        label("NameLabel", (620, 60), (0, 170), "姓名", 36, "MiddleLeft", local=True),
+        label("NameLabel", (620, 60), (0, 186), "姓名", 36, "MiddleLeft", local=True),
         input_field("NameInput", (0, 100), "请输入姓名", 20),
-        label("IdLabel", (620, 60), (0, 10), "身份证号", 36, "MiddleLeft", local=True),
+        label("IdLabel", (620, 60), (0, 26), "身份证号", 36, "MiddleLeft", local=True),
         input_field("IdCardInput", (0, -60), "请输入身份证号", 18),
         button("ConfirmButton", (420, 140), (0, -220), YELLOW, "提交", font=48),
         label("Result", (740, 90), (0, -350), "", 36),
@@ -82,11 +82,11 @@ def real_name():
 def start_test():
     """The developer start window: four ways to start and a wipe."""
     rows = [("Op", "开场", 210), ("Tu", "教程", 90), ("Optu", "开场和教程", -30), ("Game", "直接游戏", -150)]
-    buttons = [button(name, (520, 100), (0, y), GREEN, caption, font=40) for name, caption, y in rows]
+    buttons = [button(name, (600, 100), (0, y), GREEN, caption, font=36) for name, caption, y in rows]
     panel = framed("Panel", (700, 760), children=[
         label("Title", (600, 100), (0, 310), "开发者开始", 52, local=True),
         *buttons,
-        button("Clear", (520, 100), (0, -290), YELLOW, "清除数据", font=40),
+        button("Clear", (600, 100), (0, -290), YELLOW, "清除数据", font=36),
     ])
     component = {"type": "StartTestUI", "op": ref("Panel/Op"), "tu": ref("Panel/Tu"), "optu": ref("Panel/Optu"),
                  "game": ref("Panel/Game"), "clear": ref("Panel/Clear")}

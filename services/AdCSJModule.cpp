@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "services/ServiceSettings.h"
+#include "services/VersionManager.h"
 
 using DomesticAds::AdPtr;
 
@@ -81,8 +82,21 @@ class RewardAdInteractionListener : public DomesticAds::InteractionListener {
 
 }  // namespace
 
+namespace {
+
+// The overseas build plays its ads through AdMob and carries no domestic ad network.
+bool Domestic() {
+    return !VersionManager::Overseas();
+}
+
+}  // namespace
+
 void AdCSJModule::Init() {
     waterfallManager = std::make_unique<AdWaterfallManager>(*this, AdWaterfallManager::DefaultRewardLevels());
+    if (!Domestic()) {
+        engine::Log::Info("AdCSJModule: the overseas build has no domestic ad network; nothing is loaded");
+        return;
+    }
     LoadRewardedAd();
 }
 
@@ -113,6 +127,7 @@ DomesticAds::SdkConfig AdCSJModule::BuildConfig() {
 
 void AdCSJModule::InitSDK() {
     engine::Log::Info("[999]AdCSJModule InitSDK");
+    if (!Domestic()) return;
     engine::Ref<AdCSJModule> self(this);
     DomesticAds::Current().Init(*this, BuildConfig(), [self](bool success, const std::string& message) {
         if (self) self->SdkInitCallback(success, message);

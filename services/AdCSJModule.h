@@ -12,7 +12,9 @@
 // keeps one rewarded video loaded through the waterfall, plays it on request and reports each
 // show to the one listener as onShowSuccess (a valid reward arrived before the close) or
 // onShowFailed. A show with no ad held, or one the SDK refuses, reports onShowFailed at once, so
-// that every show has its one event. The event's data is the number of the show (see iAd).
+// that every show has its one event. The event's data is the number of the show (see iAd). The
+// overseas build has no domestic network: there the module starts and loads nothing (its ads
+// come from AdMobManager).
 //
 // Settings (all deployment secrets): ad_app_id, ad_app_name, ad_level_slot_ids (ten slot ids),
 // ad_slot_ids (the two slots of the single-slot path: mediation first, then the fallback),

@@ -54,7 +54,7 @@ TEST_F(AdMobManagerTest, EveryRequestThatDoesNotEarnItsRewardGetsFalse) {
         double after;
     };
     // closed before the reward, failed to show, never ending (the 120 s time-out)
-    for (Case c : {Case{"skip", 1.1}, Case{"error", 1.1}, Case{"silent", 121}}) {
+    for (Case c : {Case{"skip", 1.1}, Case{"error", 1.1}, Case{"silent", 120.2}}) {
         SCOPED_TRACE(c.show);
         results_.clear();
         AdMobManager& ads = Start({{"fill", "yes"}, {"load_seconds", 0}, {"show", c.show}});
@@ -84,10 +84,11 @@ TEST_F(AdMobManagerTest, ANewRequestEndsTheOneBeforeItWithFalse) {
 
 TEST_F(AdMobManagerTest, AFailedLoadIsRetriedAfterFiveSecondsAndAskingDoesNotStartASecondLoad) {
     AdMobManager& ads = Start({{"fill", "no"}, {"load_seconds", 0.2}});
+    StepFrames(2);  // the SDK is up, the first load runs
     EXPECT_TRUE(ads.IsAdLoading());
     EXPECT_FALSE(ads.IsAdReady());
     EXPECT_FALSE(Logs().Contains(engine::LogLevel::Warning, "广告未准备好，开始重新加载广告"));
-    StepSeconds(0.3);
+    StepSeconds(0.25);
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "激励广告加载失败：No fill."));
     EXPECT_FALSE(ads.IsAdLoading());
     GameSettings::Current().Set("services", {{"ads", {{"fill", "yes"}, {"load_seconds", 0.2}}}});

@@ -130,6 +130,8 @@ TEST_F(AdOffersTest, TheDailyGiftGrantsItsVariantOnAWatchedAdAndNotesTheDay) {
         EXPECT_FALSE(manager_->HaveFrame(Frame::UI_ADGift));
         notices_.clear();
         GameObject::DestroyImmediate(engine().Find("Ads"));
+        KoroGame::KoroFrame::HideAllFrame();  // the reward window of the grant
+        StepSeconds(1);
     }
 }
 

@@ -18,6 +18,7 @@ class AdWaterfallTest : public snout::test::GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
+        GameSettings::Current().Set("flavour", "taptap");
         nlohmann::json ids = nlohmann::json::array();
         for (int i = 1; i <= 10; ++i)
             ids.push_back("90000000" + std::to_string(i - 1));
@@ -147,6 +148,19 @@ TEST_F(AdWaterfallTest, AClosedAdReportsItsRewardAndTheNextRunStarts) {
     EXPECT_EQ(events[2], std::make_pair(AdEvent::onShowFailed, std::string("3")));
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error,
                                 "[AdCSJModule] ShowReward 失败: rewardAd 为 null，跳过展示"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdWaterfallTest, TheOverseasBuildStartsNoDomesticNetwork) {
+    GameSettings::Current().Set("flavour", "overseas");
+    AdCSJModule& ads = Ads();
+    ads.InitSDK();
+    EXPECT_TRUE(script_->loads.empty());
+    EXPECT_TRUE(script_->inits.empty());
+    EXPECT_FALSE(ads.IsRewardReady());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "framework/GameSettings.h"
 #include "services/AdCSJModule.h"
 #include "services/GameAdModule.h"
 #include "tests/services/AdNetworkFake.h"
@@ -18,6 +19,7 @@ class GameAdModuleTest : public snout::test::GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
+        GameSettings::Current().Set("flavour", "taptap");
         script_ = FakeAdNetwork::Install();
     }
     void TearDown() override {
@@ -26,7 +28,10 @@ class GameAdModuleTest : public snout::test::GameTest {
     }
     GameAdModule& Ads() { return GameAdModule::Instance(); }
     // The running waterfall delivers an ad.
-    void Fill() { script_->loads.back().listener->OnRewardVideoAdLoad(FakeAdNetwork::Ad("slot")); }
+    void Fill() {
+        Ads();  // made on first use: its waterfall asks for the first level
+        script_->loads.back().listener->OnRewardVideoAdLoad(FakeAdNetwork::Ad("slot"));
+    }
     // The last show ends: with a valid reward or without.
     void EndShow(bool rewarded) {
         if (rewarded) script_->shows.back().listener->OnRewardArrived(true, 0, "");
