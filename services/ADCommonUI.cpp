@@ -5,22 +5,12 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
-#include "services/GameAdModule.h"
+#include "services/RewardedAds.h"
+#include "services/VersionManager.h"
 #include "state/LanguageModule.h"
 #include "state/PayModule.h"
 #include "tables/NumValueData.h"
 #include "ui/PanelButtons.h"
-
-namespace {
-
-// A callback position: null, or the callback itself (an empty one counts as none).
-template <typename F>
-F CallbackArg(const engine::Args& args, std::size_t index) {
-    if (index >= args.size() || args[index].IsNull()) return {};
-    return engine::Arg<F>(args, index);
-}
-
-}  // namespace
 
 int ADCommonUI::JumpPrice(int secondsLeft) {
     auto row = NumValueData::GetData(NumValueData::NumValueEnum::DiamondJumpTime);
@@ -35,8 +25,8 @@ int ADCommonUI::JumpPrice(int secondsLeft) {
 void ADCommonUI::Init(engine::Args& args) {
     KoroFrame::Init(args);
     reason_ = engine::Arg<AdReason>(args, 1);
-    adAction_ = CallbackArg<AdCallback>(args, 2);
-    diamondAction_ = CallbackArg<Action>(args, 3);
+    adAction_ = RewardedAds::OptionalArg<AdCallback>(args, 2);
+    diamondAction_ = RewardedAds::OptionalArg<Action>(args, 3);
     timeJump = args.size() > 4 && engine::Arg<bool>(args, 4);
     lock_ = gameObject().GetComponent<KoroFramework::ButtonFastLock>();
     if (!lock_) lock_ = &gameObject().AddComponent<KoroFramework::ButtonFastLock>();
@@ -47,7 +37,7 @@ void ADCommonUI::Init(engine::Args& args) {
         diamondCount = engine::Arg<int>(args, 5);
     if ((timeJump || diamondAction_) && diamondCountText)
         diamondCountText->SetText(std::to_string(diamondCount));
-    const bool adShown = adAction_ && GameAdModule::Instance().ReadyReward(reason_);
+    const bool adShown = adAction_ && RewardedAds::Ready(reason_);
     if (adButton) adButton->gameObject().SetActive(adShown);
     if (diamondButton) diamondButton->gameObject().SetActive(static_cast<bool>(diamondAction_));
     PanelButtons::Rebind(adButton, [this] { OnAd(); });
@@ -82,17 +72,15 @@ void ADCommonUI::SetTexts() {
 void ADCommonUI::OnAd() {
     if (!lock_ || lock_->IsLock()) return;
     lock_->SetIsLock(true);
+    // The sender's action runs on a watched ad even when the dialog has closed meanwhile.
     const AdCallback action = adAction_;
     engine::Ref<ADCommonUI> self(this);
-    GameAdModule::Instance().CheckAndShow(
-        reason_, "",
-        [self, action](AdReason reason, bool watched) {
-            if (!watched) return;  // the dialog stays for another try
-            engine::Log::Info("AdEvent开始");
-            if (action) action(reason, true);
-            if (self) self->Close();
-        },
-        [] {});
+    RewardedAds::Show(reason_, [self, action](AdReason reason) {
+        engine::Log::Info("AdEvent开始");
+        if (action) action(reason, true);
+        if (self) self->Close();
+    });
+    if (VersionManager::Overseas()) Close();
 }
 
 void ADCommonUI::OnDiamond() {

@@ -13,8 +13,10 @@
 // refresh a list, with [UI_ADCommon, AdReason, ad callback or null, diamond action or null,
 // time-jump flag, int]. With the time-jump flag the int is the seconds left and the price is
 // seconds / DiamondJumpTime + 1; without it the int is the price. The ad button shows only with
-// an ad callback and a ready rewarded ad (GameAdModule); the diamond button exactly with a
-// diamond action. A watched ad calls the ad callback with (reason, true) and closes; diamonds
+// an ad callback and a ready rewarded ad of the flavour's service (RewardedAds); the diamond
+// button exactly with a diamond action. A watched ad calls the ad callback with (reason, true)
+// (an ad not watched calls nothing); the domestic dialog waits open for the result and closes
+// on a watched ad, the overseas one closes when the ad starts. Diamonds
 // are paid through PayModule.PayDiamond (too few: its own message, the dialog stays), then the
 // diamond action runs and the dialog closes. Both buttons ignore presses for 0.5 s after one.
 class ADCommonUI : public KoroGame::KoroFrame {

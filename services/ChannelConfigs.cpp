@@ -1,6 +1,7 @@
 #include "services/ChannelConfigs.h"
 
 #include "framework/GameSettings.h"
+#include "services/ServiceSettings.h"
 
 std::string ChannelConfigs::OSSPath() {
     const nlohmann::json& services = GameSettings::Current().GetObject("services");
@@ -12,4 +13,12 @@ std::string ChannelConfigs::OSSPath() {
 
 std::string ChannelConfigs::OSSURLJSON() {
     return OSSPath() + "/" + "version.json";
+}
+
+std::string ChannelConfigs::AdMobAppID() {
+    return ServiceSettings::Secret("admob_app_id");
+}
+
+std::vector<std::string> ChannelConfigs::AdUnitIDArray() {
+    return {ServiceSettings::Secret("ad_unit_id")};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // The release channel's configuration: its name and id, its version text and the address of
 // the version manifest. The object-storage host is the setting services.oss_host (an https
@@ -20,4 +21,8 @@ class ChannelConfigs {
     // The manifest: OSSPath() + "/" + "version.json".
     static std::string OSSURLJSON();
     static int GetChannelID() { return ChannelID; }
+    // The makers' app id at AdMob and the rewarded-ad units: the settings secrets.admob_app_id
+    // and secrets.ad_unit_id (one unit). Nothing reads them in this build.
+    static std::string AdMobAppID();
+    static std::vector<std::string> AdUnitIDArray();
 };

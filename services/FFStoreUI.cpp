@@ -5,7 +5,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/NumberText.h"
 #include "framework/NoticeTool.h"
-#include "services/GameAdModule.h"
+#include "services/RewardedAds.h"
+#include "services/VersionManager.h"
 #include "state/MyTool.h"
 #include "state/PayModule.h"
 #include "ui/PanelButtons.h"
@@ -13,12 +14,6 @@
 using KoroGame::OneKeyHarvestModule;
 
 namespace {
-
-template <typename F>
-F CallbackArg(const engine::Args& args, std::size_t index) {
-    if (index >= args.size() || args[index].IsNull()) return {};
-    return engine::Arg<F>(args, index);
-}
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->gameObject().SetActive(shown);
@@ -35,8 +30,8 @@ std::optional<FFStoreUI::OneKeyType> FFStoreUI::Kind() const {
 void FFStoreUI::Init(engine::Args& args) {
     KoroFrame::Init(args);
     adReason = engine::Arg<AdReason>(args, 1);
-    adAction_ = CallbackArg<AdCallback>(args, 2);
-    diamondAction_ = CallbackArg<Action>(args, 3);
+    adAction_ = RewardedAds::OptionalArg<AdCallback>(args, 2);
+    diamondAction_ = RewardedAds::OptionalArg<Action>(args, 3);
     diamondCount = engine::Arg<int>(args, 4);
     if (diamondCountText) diamondCountText->SetText(std::to_string(diamondCount));
     if (oneKey_Farm) oneKey_Farm->SetActive(false);
@@ -57,9 +52,14 @@ void FFStoreUI::Init(engine::Args& args) {
         if (block) block->SetActive(true);
         ShowCount(*kind);
     }
-    GameAdModule& ads = GameAdModule::Instance();
-    SetShown(unlockOneKeyHarvestButton, ads.ReadyReward(AdReason::UnlockOneKeyHarvest));
-    SetShown(adButton, adAction_ && ads.ReadyReward(adReason));
+    if (VersionManager::Overseas()) {
+        const bool ready = RewardedAds::Ready(adReason);
+        SetShown(unlockOneKeyHarvestButton, ready);
+        SetShown(adButton, ready);
+    } else {
+        SetShown(unlockOneKeyHarvestButton, RewardedAds::Ready(AdReason::UnlockOneKeyHarvest));
+        SetShown(adButton, adAction_ && RewardedAds::Ready(adReason));
+    }
     SetShown(diamondButton, static_cast<bool>(diamondAction_));
     PanelButtons::Rebind(adButton, [this] { OnAd(); });
     PanelButtons::Rebind(diamondButton, [this] { OnDiamond(); });
@@ -74,16 +74,14 @@ void FFStoreUI::ShowCount(OneKeyType kind) {
 }
 
 void FFStoreUI::OnAd() {
+    // The house's action runs on a watched ad even when the window has closed meanwhile.
     const AdCallback action = adAction_;
     engine::Ref<FFStoreUI> self(this);
-    GameAdModule::Instance().CheckAndShow(
-        adReason, "",
-        [self, action](AdReason reason, bool watched) {
-            if (!watched) return;
-            if (action) action(reason, true);
-            if (self) self->Close();
-        },
-        [] {});
+    RewardedAds::Show(adReason, [self, action](AdReason reason) {
+        if (action) action(reason, true);
+        if (self) self->Close();
+    });
+    if (VersionManager::Overseas()) Close();
 }
 
 void FFStoreUI::OnDiamond() {
@@ -96,21 +94,23 @@ void FFStoreUI::OnUnlock() {
     const auto kind = Kind();
     if (kind && OneKeyHarvestModule::Instance().OneKeyIsOn(*kind)) return;
     engine::Ref<FFStoreUI> self(this);
-    GameAdModule::Instance().CheckAndShow(
-        AdReason::UnlockOneKeyHarvest, "",
-        [self, kind](AdReason, bool watched) {
-            if (watched && self && kind) self->AD_OneKey(*kind);
-        },
-        [] {});
+    RewardedAds::Show(AdReason::UnlockOneKeyHarvest, [self, kind](AdReason) {
+        if (kind) CountUnlockAd(*kind, self);
+    });
+    if (VersionManager::Overseas()) Close();
 }
 
 void FFStoreUI::AD_OneKey(OneKeyType kind) {
+    CountUnlockAd(kind, engine::Ref<FFStoreUI>(this));
+}
+
+void FFStoreUI::CountUnlockAd(OneKeyType kind, const engine::Ref<FFStoreUI>& window) {
     OneKeyHarvestModule& oneKey = OneKeyHarvestModule::Instance();
     oneKey.AddADCount(kind);
-    ShowCount(kind);
+    if (window) window->ShowCount(kind);
     if (!oneKey.OneKeyIsOn(kind)) return;
     KoroFramework::NoticeTool::Broadcast(NoticeEnum::UPDATEONEKEYBUTTONSTATE);
-    Close();
+    if (window) window->Close();
 }
 
 void FFStoreUI::Close() {

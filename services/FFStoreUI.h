@@ -16,7 +16,9 @@
 // The small store of the fertiliser and fodder houses, window UI_FFStore, opened with
 // [UI_FFStore, AdReason Reward_Fert or Reward_Fodder, ad callback or null, diamond action or null,
 // diamond price]: the house's product (19006 or 19012) for one rewarded ad or for diamonds, and
-// the unlock of the farm's or the fishing grounds' one-key harvest after two rewarded ads.
+// the unlock of the farm's or the fishing grounds' one-key harvest after two rewarded ads. The ads
+// go to the flavour's service (RewardedAds); only a watched ad grants or counts. The domestic
+// window waits open for the result; the overseas one closes when the ad starts.
 class FFStoreUI : public KoroGame::KoroFrame {
   public:
     using Action = std::function<void()>;
@@ -39,8 +41,10 @@ class FFStoreUI : public KoroGame::KoroFrame {
 
     void Init(engine::Args& args) override;
     void Close();
-    // The unlock counter: one more watched ad toward the kind's one-key harvest.
+    // The unlock counter: one more watched ad toward the kind's one-key harvest (saved); the
+    // window, when it is still open, shows the count and closes once the harvest is on.
     void AD_OneKey(OneKeyType kind);
+    static void CountUnlockAd(OneKeyType kind, const engine::Ref<FFStoreUI>& window);
 
     static void RegisterComponent();
 

@@ -8,8 +8,9 @@
 #include "engine/Crypto.h"
 #include "engine/Error.h"
 #include "engine/Log.h"
-#include "framework/GameSettings.h"
 #include "framework/SaveStore.h"
+#include "services/KoroExternAndroid.h"
+#include "services/ServiceSettings.h"
 
 namespace {
 
@@ -26,9 +27,76 @@ bool IsId(const std::string& text) {
 }  // namespace
 
 std::string KoroExtern::DeviceBundleID() {
-    // No Android class on the desktop: the bridge's answer is never there, so the engine's
-    // identifier stands in for it (a stored "deviceID" is only taken together with the bridge).
-    return DeviceUniqueIdentifier();
+    try {
+        const std::string uid = KoroExternAndroid::CallText("GetUid");
+        if (KoroFramework::SaveStore::IsOpen() &&
+            KoroFramework::SaveStore::Prefs().HasKey(kDeviceIdPreference))
+            return KoroFramework::SaveStore::Prefs().GetString(kDeviceIdPreference);
+        return uid;
+    } catch (const std::exception& e) {
+        engine::Log::Info(std::string("KoroExtern.DeviceBundleID: ") + e.what() +
+                          "; the device identifier is used");
+        return DeviceUniqueIdentifier();
+    }
+}
+
+namespace {
+
+std::string TextOrNull(const char* method) {
+    try {
+        return KoroExternAndroid::CallText(method);
+    } catch (const std::exception&) {
+        return "null";
+    }
+}
+
+}  // namespace
+
+std::string KoroExtern::AdvertiseID() {
+    return TextOrNull("GetAdvertiseID");
+}
+std::string KoroExtern::MCC() {
+    return TextOrNull("GetMcc");
+}
+std::string KoroExtern::MNC() {
+    return TextOrNull("GetMnc");
+}
+std::string KoroExtern::OSCOUNTRY() {
+    return TextOrNull("GetOSCountry");
+}
+std::string KoroExtern::OSLANG() {
+    return TextOrNull("GetOSLang");
+}
+
+void KoroExtern::StartVibrator(const std::vector<std::int64_t>& pattern, int index) {
+    KoroExternAndroid::StartVibrator(pattern, index);
+}
+
+std::string KoroExtern::GetMD5Hash(const std::vector<std::uint8_t>& bytedata) {
+    try {
+        return engine::Crypto::Md5Hex(engine::ByteView(bytedata));
+    } catch (const std::exception& e) {
+        throw engine::Error(std::string("GetMD5Hash() fail,error:") + e.what());
+    }
+}
+
+std::string KoroExtern::ColonPairs(const std::string& hex) {
+    std::string out;
+    for (std::size_t i = 0; i < hex.size(); ++i) {
+        if (i != 0 && i % 2 == 0) out += ':';
+        out += static_cast<char>(std::toupper(static_cast<unsigned char>(hex[i])));
+    }
+    return out;
+}
+
+std::string KoroExtern::SignatureMD5() {
+    try {
+        const std::vector<std::uint8_t> signature = KoroExternAndroid::FirstSignature();
+        if (signature.empty()) return "null";
+        return ColonPairs(GetMD5Hash(signature));
+    } catch (const std::exception&) {
+        return "null";
+    }
 }
 
 std::string KoroExtern::ReadId(const std::filesystem::path& file) {
@@ -100,17 +168,20 @@ std::string KoroExtern::DeviceUniqueIdentifier() {
     return id;
 }
 
-void KoroExtern::OneKeyGroup(const std::string& group, const std::string&, const std::string&) {
-    engine::Log::Info("KoroExtern.OneKeyGroup: joining the players' group " +
-                      (group.empty() ? std::string("(not set)") : group) +
-                      " is not available on the desktop");
+bool KoroExtern::OneKeyGroup(const std::string&, const std::string&, const std::string& androidKey) {
+    return KoroExternAndroid::OneKeyGroupAndroid(androidKey);
 }
 
 void KoroExtern::JoinGroupFromSettings() {
-    const nlohmann::json& secrets = GameSettings::Current().GetObject("secrets");
-    auto text = [&secrets](const char* key) {
-        auto it = secrets.find(key);
-        return it != secrets.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    OneKeyGroup(text("qq_group"), text("qq_ios_key"), text("qq_android_key"));
+    try {
+        const bool joined =
+            OneKeyGroup(ServiceSettings::Secret("qq_group"), ServiceSettings::Secret("qq_ios_key"),
+                        ServiceSettings::Secret("qq_android_key"));
+        engine::Log::Info(std::string("KoroExtern.OneKeyGroup: ") +
+                          (joined ? "the join is open" : "the join was refused"));
+    } catch (const std::exception& e) {
+        engine::Log::Info(
+            std::string("KoroExtern.OneKeyGroup: joining the players' group is not available (") + e.what() +
+            ")");
+    }
 }

@@ -28,16 +28,11 @@ bool DeveloperInputs() {
     return GameSettings::Current().GetBool("developer_inputs");
 }
 
-Version Flavour() {
-    const VersionManager* version = VersionManager::Instance();
-    return version ? version->currentVersion : VersionManager::FlavourSetting();
-}
-
 }  // namespace
 
 void StartUI::Init(engine::Args& args) {
     KoroFrame::Init(args);
-    const Version flavour = Flavour();
+    const Version flavour = VersionManager::Current();
     if (taptap) taptap->SetActive(flavour == Version::taptap);
     if (overSeas) overSeas->SetActive(flavour == Version::overseas);
     // The test account is a developer input: its button is there only while they are on.

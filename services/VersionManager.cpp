@@ -10,6 +10,11 @@ Version VersionManager::FlavourSetting() {
     return GameSettings::Current().GetString("flavour") == "taptap" ? Version::taptap : Version::overseas;
 }
 
+Version VersionManager::Current() {
+    const VersionManager* manager = Instance();
+    return manager ? manager->currentVersion : FlavourSetting();
+}
+
 void VersionManager::OnInstanceAwake() {
     currentVersion = FlavourSetting();
 }

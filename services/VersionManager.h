@@ -21,6 +21,9 @@ class VersionManager : public Singleton<VersionManager> {
 
     // The flavour of the current settings.
     static Version FlavourSetting();
+    // The scene's manager's flavour, or the settings' when there is no manager.
+    static Version Current();
+    static bool Overseas() { return Current() == Version::overseas; }
 
     // Registers the component under "VersionManager" with its field "overSeaObj".
     static void RegisterComponent();

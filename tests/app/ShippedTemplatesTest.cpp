@@ -25,7 +25,6 @@ namespace {
 const std::set<std::string> kNotYetBuilt = {
     "None",
     "ButtonBulid",
-    "UI_FirstStartTest",
     "UI_FishingBag",
     "UI_ShowFishLandRoles",
     "UI_ShowFish",
@@ -45,11 +44,9 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_FertilizerMonsterFence",
     "UI_HandlingEvents",
     "TestFrame",
-    "UI_RealName",
     "UI_LoginWindow",
     "UI_RegisterWindow",
     "UI_Ending",
-    "UI_ADGift",
     "UI_UTPR",
 };
 

@@ -92,6 +92,31 @@ class LocalHttpServer {
         return ntohs(address.sin_port);
     }
 
+    // Reads the request line and the headers of a request's head (without the blank line) into
+    // `request`; returns the Content-Length (0 without one).
+    static std::size_t ParseHead(const std::string& head, ReceivedRequest& request) {
+        std::size_t lineEnd = head.find("\r\n");
+        std::string first = head.substr(0, lineEnd);
+        request.method = first.substr(0, first.find(' '));
+        request.target = first.substr(first.find(' ') + 1, first.rfind(' ') - first.find(' ') - 1);
+        std::size_t contentLength = 0;
+        for (std::size_t at = lineEnd; at != std::string::npos && at < head.size();) {
+            std::size_t next = head.find("\r\n", at + 2);
+            std::string line =
+                head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
+            std::size_t colon = line.find(':');
+            if (colon != std::string::npos) {
+                std::string value = line.substr(colon + 1);
+                value.erase(0, value.find_first_not_of(' '));
+                request.headers.emplace_back(line.substr(0, colon), value);
+                if (strcasecmp(line.substr(0, colon).c_str(), "Content-Length") == 0)
+                    contentLength = std::strtoul(value.c_str(), nullptr, 10);
+            }
+            at = next;
+        }
+        return contentLength;
+    }
+
   private:
     // Waits until the socket is readable or the server stops; false when stopping.
     bool WaitReadable(int fd) {
@@ -123,26 +148,7 @@ class LocalHttpServer {
             data.append(buffer, static_cast<std::size_t>(n));
         }
         ReceivedRequest request;
-        std::string head = data.substr(0, headerEnd);
-        std::size_t lineEnd = head.find("\r\n");
-        std::string first = head.substr(0, lineEnd);
-        request.method = first.substr(0, first.find(' '));
-        request.target = first.substr(first.find(' ') + 1, first.rfind(' ') - first.find(' ') - 1);
-        std::size_t contentLength = 0;
-        for (std::size_t at = lineEnd; at != std::string::npos && at < head.size();) {
-            std::size_t next = head.find("\r\n", at + 2);
-            std::string line =
-                head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
-            std::size_t colon = line.find(':');
-            if (colon != std::string::npos) {
-                std::string value = line.substr(colon + 1);
-                value.erase(0, value.find_first_not_of(' '));
-                request.headers.emplace_back(line.substr(0, colon), value);
-                if (strcasecmp(line.substr(0, colon).c_str(), "Content-Length") == 0)
-                    contentLength = std::strtoul(value.c_str(), nullptr, 10);
-            }
-            at = next;
-        }
+        const std::size_t contentLength = ParseHead(data.substr(0, headerEnd), request);
         request.body = data.substr(headerEnd + 4);
         while (request.body.size() < contentLength) {
             if (!WaitReadable(client)) return;
