@@ -44,7 +44,8 @@ TEST_F(HudPlayTest, TappingEachTabOfTheBottomBarInTurnReachesEachMap) {
         ASSERT_TRUE(PressButton(TabPath(index))) << "tab " << index;
         StepFrames(30);
         EXPECT_EQ(Now(), scene) << "tab " << index << ErrorText();
-        EXPECT_EQ(IsOpen(FrameEnum::TopFence), scene != Scene::adventure) << "tab " << index;
+        // On the adventure map the map's own entry puts the top bar back above the area map.
+        EXPECT_TRUE(IsOpen(FrameEnum::TopFence)) << "tab " << index;
     }
 }
 
