@@ -56,6 +56,44 @@ void BM_NrbfDecodePigs(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+// A save record with four int-keyed dictionaries of 100 entries each, which share one comparer
+// object on the wire: encoded, and decoded (straight from the stream, see Direct.h).
+struct Counters {
+    engine::OrderedDict<std::int32_t, std::int32_t> a, b, c, d;
+};
+NRBF_RECORD(Counters, "Bench.Counters", NRBF_FIELD(a), NRBF_FIELD(b), NRBF_FIELD(c), NRBF_FIELD(d));
+
+Counters MakeCounters() {
+    Counters v;
+    for (int i = 0; i < 100; ++i) {
+        v.a.Set(i, i);
+        v.b.Set(1000 + i, 2 * i);
+        v.c.Set(2000 + i, 3 * i);
+        v.d.Set(3000 + i, 4 * i);
+    }
+    return v;
+}
+
+void BM_NrbfEncodeSharedComparer(benchmark::State& state) {
+    const Counters v = MakeCounters();
+    for (auto _ : state) {
+        auto bytes = engine::nrbf::Encode(v);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
+void BM_NrbfDecodeSharedComparer(benchmark::State& state) {
+    const auto bytes = engine::nrbf::Encode(MakeCounters());
+    const auto directBefore = engine::nrbf::ThreadDirectCounts().direct;
+    for (auto _ : state) {
+        auto v = engine::nrbf::Decode<Counters>(bytes);
+        if (!v) state.SkipWithError(v.Error().c_str());
+        benchmark::DoNotOptimize(v);
+    }
+    state.counters["direct"] = static_cast<double>(engine::nrbf::ThreadDirectCounts().direct - directBefore) /
+                               static_cast<double>(state.iterations());
+}
+
 void BM_NrbfEncodePigsBase64(benchmark::State& state) {
     Pigs pigs = MakePigs(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -106,5 +144,7 @@ BENCHMARK(BM_NrbfEncodePigs)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_NrbfDecodePigs)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NrbfEncodePigsBase64)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NrbfDecodePigsBase64)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NrbfEncodeSharedComparer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NrbfDecodeSharedComparer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,10 +27,8 @@ std::string TooLarge(const std::filesystem::path& path, std::string_view what, s
            " bytes; this one is larger";
 }
 
-}  // namespace
-
-std::string BoundedFile::Read(const std::filesystem::path& path, std::size_t max_bytes,
-                              std::string_view what) {
+template <class Buffer>
+Buffer ReadFile(const std::filesystem::path& path, std::size_t max_bytes, std::string_view what) {
     // Non-blocking, so that opening a FIFO without a writer returns at once; the flag does not
     // matter for the regular file that is then read.
     Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
@@ -41,10 +39,13 @@ std::string BoundedFile::Read(const std::filesystem::path& path, std::size_t max
     if (S_ISDIR(info.st_mode)) throw Error("cannot read " + path.string() + ": it is a folder");
     if (!S_ISREG(info.st_mode))
         throw Error("cannot read " + path.string() + ": it is not a regular file (a pipe or a device)");
-    if (static_cast<std::uint64_t>(info.st_size) > max_bytes) throw Error(TooLarge(path, what, max_bytes));
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > max_bytes) throw Error(TooLarge(path, what, max_bytes));
 
-    std::string out;
-    out.resize(static_cast<std::size_t>(info.st_size));
+    // Room for one byte more than the file holds: a read that returns the whole size and leaves
+    // that byte has met the end, so the usual file is read in one call.
+    Buffer out;
+    out.resize(size + 1);
     std::size_t used = 0;
     // A file that grows while it is read is read up to one byte past the bound, then refused.
     for (;;) {
@@ -59,10 +60,23 @@ std::string BoundedFile::Read(const std::filesystem::path& path, std::size_t max
         }
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
+        if (used == size && used < out.size()) break;
     }
     if (used > max_bytes) throw Error(TooLarge(path, what, max_bytes));
     out.resize(used);
     return out;
+}
+
+}  // namespace
+
+std::string BoundedFile::Read(const std::filesystem::path& path, std::size_t max_bytes,
+                              std::string_view what) {
+    return ReadFile<std::string>(path, max_bytes, what);
+}
+
+std::vector<std::uint8_t> BoundedFile::ReadBytes(const std::filesystem::path& path, std::size_t max_bytes,
+                                                 std::string_view what) {
+    return ReadFile<std::vector<std::uint8_t>>(path, max_bytes, what);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,7 +15,11 @@ class BoundedFile {
   public:
     // The whole file. Throws engine::Error naming the path when it is missing, not a regular
     // file, larger than `max_bytes` ("<what> may hold at most N bytes") or cannot be read.
+    // A regular file that does not change while it is read takes one read call.
     static std::string Read(const std::filesystem::path& path, std::size_t max_bytes, std::string_view what);
+    // The same as bytes.
+    static std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path, std::size_t max_bytes,
+                                               std::string_view what);
 };
 
 }  // namespace engine

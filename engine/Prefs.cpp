@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -87,8 +88,8 @@ struct StatementUse {
 
 }  // namespace
 
-Prefs::Prefs(const std::filesystem::path& dataFolder, Durability durability)
-    : path_(dataFolder / kFileName), durability_(durability) {
+Prefs::Prefs(const std::filesystem::path& dataFolder, Durability durability, int checkpointPages)
+    : path_(dataFolder / kFileName), durability_(durability), checkpointPages_(std::max(1, checkpointPages)) {
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
     if (ec) throw Error("prefs: cannot create the data folder " + dataFolder.string() + ": " + ec.message());
@@ -96,7 +97,10 @@ Prefs::Prefs(const std::filesystem::path& dataFolder, Durability durability)
     CheckPermissions();
     std::string error;
     int code = TryOpen(error);
-    if (code == SQLITE_OK) return;
+    if (code == SQLITE_OK) {
+        StartCheckpointer();
+        return;
+    }
     Close();
     if (!IsBadFile(code) || !std::filesystem::exists(std::filesystem::symlink_status(path_)))
         throw Error("prefs: cannot open " + path_.string() + ": " + error + "; the store is left as it is");
@@ -109,6 +113,7 @@ Prefs::Prefs(const std::filesystem::path& dataFolder, Durability durability)
         Close();
         throw Error("prefs: cannot start a new store at " + path_.string() + ": " + error);
     }
+    StartCheckpointer();
 }
 
 Prefs::~Prefs() {
@@ -161,6 +166,9 @@ int Prefs::TryOpen(std::string& error) {
         durability_ == Durability::PowerLoss ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
     code = sqlite3_exec(db_, sync, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return fail(code, "synchronous mode");
+    // The hook takes the place of SQLite's automatic checkpoint, which would run inside the
+    // commit that crosses its page count.
+    sqlite3_wal_hook(db_, &Prefs::OnCommit, this);
     if (sqlite3_db_readonly(db_, "main") == 1) {
         error = "the file can only be read";
         return SQLITE_READONLY;
@@ -207,6 +215,12 @@ int Prefs::TryOpen(std::string& error) {
 }
 
 void Prefs::Close() {
+    // Only a store that opened has its thread; its last commits are checkpointed here.
+    if (checkpointer_.joinable()) {
+        StopCheckpointer();
+        std::lock_guard lock(mutex_);
+        Checkpoint(db_);
+    }
     for (sqlite3_stmt** s : {&select_, &upsert_, &delete_, &deleteAll_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
@@ -244,6 +258,91 @@ void Prefs::LogFailure(const char* what, std::string_view key) const {
                sqlite3_errmsg(db_));
 }
 
+int Prefs::OnCommit(void* self, sqlite3*, const char*, int pages) {
+    auto& prefs = *static_cast<Prefs*>(self);
+    prefs.logPages_ = pages;
+    if (pages >= prefs.checkpointPages_) {
+        std::lock_guard lock(prefs.checkpointMutex_);
+        prefs.checkpointWanted_ = true;
+        prefs.checkpointChanged_.notify_all();
+    }
+    return SQLITE_OK;
+}
+
+void Prefs::StartCheckpointer() {
+    try {
+        checkpointer_ = std::thread([this] { RunCheckpointer(); });
+    } catch (const std::system_error& e) {
+        Log::Error("prefs: no thread for the checkpoints of " + path_.string() + " (" + e.what() +
+                   "); the saves make them");
+    }
+}
+
+void Prefs::StopCheckpointer() {
+    if (!checkpointer_.joinable()) return;
+    {
+        std::lock_guard lock(checkpointMutex_);
+        stopping_ = true;
+        checkpointChanged_.notify_all();
+    }
+    checkpointer_.join();
+}
+
+void Prefs::RunCheckpointer() {
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (code != SQLITE_OK) {
+        // The saves still bound the log themselves.
+        Log::Error("prefs: cannot open " + path_.string() + " for its checkpoints: " +
+                   (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)) + "; the saves make them");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    for (;;) {
+        {
+            std::unique_lock lock(checkpointMutex_);
+            checkpointChanged_.wait(lock,
+                                    [&] { return stopping_ || (checkpointWanted_ && !checkpointRunning_); });
+            if (stopping_) break;
+            checkpointWanted_ = false;
+        }
+        Checkpoint(db);
+    }
+    sqlite3_close(db);
+}
+
+void Prefs::Checkpoint(sqlite3* db) {
+    {
+        std::unique_lock lock(checkpointMutex_);
+        checkpointChanged_.wait(lock, [&] { return !checkpointRunning_; });
+        checkpointRunning_ = true;
+    }
+    int code = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // Busy: another process is checkpointing the same log.
+    bool failed = code != SQLITE_OK && (code & 0xff) != SQLITE_BUSY;
+    std::string problem = failed ? sqlite3_errmsg(db) : "";
+    long failedBefore = 0;
+    {
+        std::lock_guard lock(checkpointMutex_);
+        checkpointRunning_ = false;
+        failedBefore = failedCheckpoints_;
+        if (failed)
+            ++failedCheckpoints_;
+        else if (code == SQLITE_OK)
+            failedCheckpoints_ = 0;
+        checkpointChanged_.notify_all();
+    }
+    if (failed && failedBefore == 0)
+        Log::Error("prefs: cannot copy the log of " + path_.string() + " back into it: " + problem +
+                   "; further failed checkpoints are counted, not logged, until one works again");
+    else if (code == SQLITE_OK && failedBefore > 0)
+        Log::Info("prefs: checkpoints of " + path_.string() + " work again after " +
+                  std::to_string(failedBefore) + " failed");
+}
+
 bool Prefs::Write(sqlite3_stmt* statement, std::string_view key, const char* what) {
     int code = sqlite3_step(statement);
     if (code == SQLITE_DONE) {
@@ -251,6 +350,13 @@ bool Prefs::Write(sqlite3_stmt* statement, std::string_view key, const char* wha
             Log::Info("prefs: writes to " + path_.string() + " work again after " +
                       std::to_string(failedWrites_) + " failed");
         failedWrites_ = 0;
+        // Saves that never pause give the log no moment to start again: past four times the
+        // thread's count this save copies the log back itself, with the store held, so that the
+        // next commit starts the log from its beginning.
+        if (logPages_ >= 4 * checkpointPages_) {
+            logPages_ = 0;
+            Checkpoint(db_);
+        }
         return true;
     }
     // A full disk fails every save of every tick: one line says so, not one per save.

@@ -1,9 +1,11 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,6 +38,14 @@ namespace engine {
 // (a full disk) is logged once, and once more when writes work again. Reads that fail are logged
 // and give the default.
 //
+// A save never waits for the log to be copied back into the database (a checkpoint, which syncs
+// both files): the store's own thread does it, on a connection of its own, once a commit leaves
+// more than `checkpointPages` pages in the log. Saves that never pause would leave the log no
+// moment to start again from its beginning, so a save that finds it four times that long copies
+// the rest back itself before it returns; the log file stays bounded. Closing the store stops
+// the thread (a checkpoint it runs is finished first) and checkpoints once more. A failing
+// checkpoint is logged once, and once more when checkpoints work again.
+//
 // Keys are only ever bound as statement parameters; no SQL is built from them.
 class Prefs {
   public:
@@ -43,8 +53,10 @@ class Prefs {
     enum class Kind { None, Int, Float, String, Other };
 
     static constexpr const char* kFileName = "prefs.db";
+    static constexpr int kCheckpointPages = 1000;
 
-    explicit Prefs(const std::filesystem::path& dataFolder, Durability durability = Durability::ProcessCrash);
+    explicit Prefs(const std::filesystem::path& dataFolder, Durability durability = Durability::ProcessCrash,
+                   int checkpointPages = kCheckpointPages);
     ~Prefs();
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -79,6 +91,14 @@ class Prefs {
     bool Write(sqlite3_stmt* statement, std::string_view key, const char* what);
     void LogFailure(const char* what, std::string_view key) const;
 
+    // The WAL hook: called after every commit with the pages in the log.
+    static int OnCommit(void* self, sqlite3* db, const char* schema, int pages);
+    void StartCheckpointer();
+    void StopCheckpointer();
+    void RunCheckpointer();
+    // One passive checkpoint on `db`, taking turns with the thread's; logs a run of failures once.
+    void Checkpoint(sqlite3* db);
+
     std::filesystem::path path_;
     Durability durability_;
     sqlite3* db_ = nullptr;
@@ -87,7 +107,18 @@ class Prefs {
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     long failedWrites_ = 0;  // failures since the last write that worked
+    int checkpointPages_;
+    int logPages_ = 0;  // the log's length after the last commit
     mutable std::mutex mutex_;
+
+    // The checkpoints' state, under checkpointMutex_ (never taken before mutex_).
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointChanged_;
+    bool checkpointWanted_ = false;
+    bool checkpointRunning_ = false;
+    bool stopping_ = false;
+    long failedCheckpoints_ = 0;
+    std::thread checkpointer_;
 };
 
 }  // namespace engine

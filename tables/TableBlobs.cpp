@@ -22,8 +22,7 @@ std::optional<std::filesystem::path>& ToolRoot() {
 constexpr std::size_t kMaxBlobBytes = 4u << 20;
 
 std::vector<std::uint8_t> ReadBlob(const std::filesystem::path& file) {
-    std::string bytes = engine::BoundedFile::Read(file, kMaxBlobBytes, "a data table blob");
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    return engine::BoundedFile::ReadBytes(file, kMaxBlobBytes, "a data table blob");
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {

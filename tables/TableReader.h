@@ -3,6 +3,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -90,21 +92,26 @@ class TableReader {
         auto pairs = TableBlobs::LoadFromFile<Rec>(Rec::kClassName);
         keys_.reserve(pairs.size());
         rows_.reserve(pairs.size());
-        index_.reserve(pairs.size());
         for (auto& [key, row] : pairs) {
-            index_.emplace(key, rows_.size());
-            keys_.push_back(key);
+            keys_.push_back(std::move(key));
             rows_.push_back(std::move(row));
         }
+        // The keys are in their final place now: a text key's index entry views it there.
+        index_.reserve(keys_.size());
+        for (std::size_t i = 0; i < keys_.size(); ++i)
+            index_.emplace(keys_[i], i);
     }
 
     static inline std::atomic<TableReader*> instance_{nullptr};
     static inline std::unique_ptr<TableReader> owner_;
     static inline std::mutex syncRoot_;
 
+    // A text key is looked up as a view of the key kept in keys_, which never changes once loaded.
+    using IndexKey = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
+
     std::vector<Key> keys_;
     std::vector<Row> rows_;
-    std::unordered_map<Key, std::size_t> index_;
+    std::unordered_map<IndexKey, std::size_t> index_;
 };
 
 }  // namespace tables

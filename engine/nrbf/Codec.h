@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -835,6 +836,40 @@ struct KeyComparer {
         return names;
     }
     static void Write(Encoder& e, const void*, std::int32_t id) { e.BeginClass(Layout(), id); }
+
+    // The comparer a dictionary holds, straight from the stream: null, written in place, still to
+    // come, or the one another dictionary of the stream holds (read before, or noted for this
+    // check when its record comes). A comparer with members is left to the document.
+    static void DirectFrom(DirectReader& r, const Held& held) {
+        switch (held.kind) {
+            case HeldKind::Null:
+                return;
+            case HeldKind::Object:
+                DirectObject(r, held.head, nullptr, 0);
+                return;
+            case HeldKind::Forward:
+                r.Defer(held.head.id, &DirectObject, nullptr, 0);
+                return;
+            case HeldKind::Earlier:
+                if (const DirectReader::ClassMeta* meta = r.EarlierClass(held.head.id)) {
+                    Check(*meta);
+                    return;
+                }
+                if (!r.PendingFor(held.head.id, &DirectObject)) DirectReader::Refuse();
+                return;
+            default:
+                DirectReader::Refuse();
+        }
+    }
+    static void DirectObject(DirectReader& r, const RecordHead& h, void*, std::int64_t) {
+        Check(r.ClassRecord(h));
+    }
+    static void Check(const DirectReader::ClassMeta& meta) {
+        if (!meta.members.empty()) DirectReader::Refuse();
+        for (const auto& name : Accepted())
+            if (meta.normalized == name) return;
+        DirectReader::Refuse();
+    }
 };
 
 // Dictionary<K, V>: Version, Comparer, HashSize, and KeyValuePairs (an array of key/value
@@ -959,13 +994,21 @@ struct Codec<OrderedDict<K, V>> {
     static void Begin(PairList&, std::int32_t) {}
     static void Restore(Dict& d, std::int32_t version) { d.RestoreVersion(version); }
     static void Restore(PairList& d, std::int32_t) {
-        std::vector<const K*> keys;
-        keys.reserve(d.size());
-        for (const auto& pair : d)
-            keys.push_back(&pair.first);
-        std::sort(keys.begin(), keys.end(), [](const K* a, const K* b) { return *a < *b; });
-        for (std::size_t i = 1; i < keys.size(); ++i)
-            if (*keys[i - 1] == *keys[i]) DirectReader::Refuse();
+        // An open table of the pairs' places, at least twice their count, by the keys' mixed
+        // hashes: one probe or two per key.
+        int bits = 4;
+        while ((std::size_t{1} << bits) < 2 * d.size())
+            ++bits;
+        const std::size_t mask = (std::size_t{1} << bits) - 1;
+        std::vector<std::uint32_t> slots(mask + 1, 0);  // the pair's index + 1
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const std::uint64_t mixed =
+                static_cast<std::uint64_t>(std::hash<K>{}(d[i].first)) * 0x9E3779B97F4A7C15ull;
+            std::size_t at = static_cast<std::size_t>(mixed >> (64 - bits));
+            for (; slots[at] != 0; at = (at + 1) & mask)
+                if (d[slots[at] - 1].first == d[i].first) DirectReader::Refuse();
+            slots[at] = static_cast<std::uint32_t>(i + 1);
+        }
     }
 
     static void DirectObject(DirectReader& r, const RecordHead& h, Dict& out) { DirectInto(r, h, out); }
@@ -982,12 +1025,7 @@ struct Codec<OrderedDict<K, V>> {
         if (hashSize < 0 || (hashSize > 0 && !dotnet_hash::IsBucketCount(hashSize)) ||
             filled != (hashSize > 0))
             DirectReader::Refuse();
-        if (comparer.kind == HeldKind::Object)
-            DirectComparer(r, comparer.head, nullptr, 0);
-        else if (comparer.kind == HeldKind::Forward)
-            r.Defer(comparer.head.id, &DirectComparer, nullptr, 0);
-        else if (comparer.kind != HeldKind::Null)
-            DirectReader::Refuse();
+        KeyComparer<K>::DirectFrom(r, comparer);
         // The buckets go with the version, which the dictionary takes once its pairs are in.
         const std::int64_t both = (std::int64_t{hashSize} << 32) | static_cast<std::uint32_t>(version);
         if (!filled) {
@@ -1000,14 +1038,6 @@ struct Codec<OrderedDict<K, V>> {
         } else {
             DirectReader::Refuse();
         }
-    }
-    // A comparer with members is left to the document, which does not read them.
-    static void DirectComparer(DirectReader& r, const RecordHead& h, void*, std::int64_t) {
-        const DirectReader::ClassMeta& meta = r.ClassRecord(h);
-        if (!meta.members.empty()) DirectReader::Refuse();
-        for (const auto& name : KeyComparer<K>::Accepted())
-            if (meta.normalized == name) return;
-        DirectReader::Refuse();
     }
     // The pairs are written in place, each a class record of 9 bytes or more, so the entries
     // reserved up front (whose values are then read in place or later) never move.

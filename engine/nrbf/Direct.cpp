@@ -139,28 +139,26 @@ DirectReader::Head DirectReader::BeginRoot() {
     std::int32_t major = I32();
     std::int32_t minor = I32();
     if (major != 1 || minor != 0 || rootId_ == 0) Refuse();
+    std::size_t at = 0;
+    Head h = ObjectHead(RecordPastLibraries(at), at);
+    if (h.id != rootId_) Refuse();
+    SlotOf(h.id).kind = SlotKind::Object;
+    return h;
+}
+
+RecordType DirectReader::RecordPastLibraries(std::size_t& at) {
     for (;;) {
-        std::size_t at = pos_;
+        at = pos_;
         RecordType t = RecordByte();
-        if (t == RecordType::BinaryLibrary) {
-            Library();
-            continue;
-        }
-        Head h = ObjectHead(t, at);
-        if (h.id != rootId_) Refuse();
-        SlotOf(h.id).kind = SlotKind::Object;
-        return h;
+        if (t != RecordType::BinaryLibrary) return t;
+        Library();
     }
 }
 
 void DirectReader::Finish() {
     for (;;) {
-        std::size_t at = pos_;
-        RecordType t = RecordByte();
-        if (t == RecordType::BinaryLibrary) {
-            Library();
-            continue;
-        }
+        std::size_t at = 0;
+        RecordType t = RecordPastLibraries(at);
         if (t == RecordType::MessageEnd) break;
         Head h = ObjectHead(t, at);
         Slot& slot = SlotOf(h.id);
@@ -186,13 +184,22 @@ void DirectReader::Defer(std::int32_t id, Fixup fn, void* target, std::int64_t a
     ++outstanding_;
 }
 
-bool DirectReader::ShareItems(std::int32_t id, Fixup fn) {
+bool DirectReader::PendingFor(std::int32_t id, Fixup fn) {
     const Slot& slot = SlotOf(id);
-    if (slot.kind == SlotKind::Pending) {
-        const Note& note = fixups_[slot.info];
-        if (note.fn != fn || note.arg != 0) return false;
-    } else if (slot.kind != SlotKind::Items || scratch_->items[slot.info] != fn) {
-        return false;
+    if (slot.kind != SlotKind::Pending) return false;
+    const Note& note = fixups_[slot.info];
+    return note.fn == fn && note.arg == 0;
+}
+
+const DirectReader::ClassMeta* DirectReader::EarlierClass(std::int32_t id) {
+    const Slot& slot = SlotOf(id);
+    return slot.kind == SlotKind::Class ? &scratch_->classes[slot.info] : nullptr;
+}
+
+bool DirectReader::ShareItems(std::int32_t id, Fixup fn) {
+    if (!PendingFor(id, fn)) {
+        const Slot& slot = SlotOf(id);
+        if (slot.kind != SlotKind::Items || scratch_->items[slot.info] != fn) return false;
     }
     // What the binder's entering of the items costs this list.
     if (depth_ >= kMaxDepth) Refuse();
@@ -206,15 +213,10 @@ void DirectReader::MarkItems(std::int32_t id, Fixup fn) {
 }
 
 DirectReader::Next DirectReader::NextValue(bool inArray, std::int64_t left) {
-    std::size_t at = pos_;
-    RecordType t = RecordByte();
-    bool libraries = false;
-    while (t == RecordType::BinaryLibrary) {
-        Library();
-        libraries = true;
-        at = pos_;
-        t = RecordByte();
-    }
+    const std::size_t start = pos_;
+    std::size_t at = 0;
+    const RecordType t = RecordPastLibraries(at);
+    const bool libraries = at != start;
     Spend(sizeof(Value));
     Next n;
     switch (t) {

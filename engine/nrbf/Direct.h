@@ -21,8 +21,9 @@
 //
 // The reader keeps every check the document path (DocumentReader.cpp) and the binder
 // (Binder.h) make, with the same bounds, so that it never accepts a stream they refuse. Anything
-// it does not read in one pass (a reference back to an object other than a string, an object
-// referred to twice or never, a record kind or layout it does not know, any error) stops it
+// it does not read in one pass (a reference back to an object other than a string or the
+// comparer that dictionaries of one key type share, an object referred to twice or never, a
+// record kind or layout it does not know, any error) stops it
 // with NotDirect, and Decode reads the stream again through the document from the start: values
 // and error texts stay the document path's.
 namespace engine::nrbf {
@@ -178,6 +179,11 @@ class DirectReader {
     // How many notes were left so far: a value that must be complete when read (a key) checks
     // that it left none.
     std::size_t Deferred() const { return fixups_.size(); }
+    // A reference back to an object met before, resolved as the document path resolves it: the
+    // class record it was read as (none for any other record), or, while its record is still to
+    // come, whether it is noted for `fn` (which then reads and checks it once for every holder).
+    const ClassMeta* EarlierClass(std::int32_t id);
+    bool PendingFor(std::int32_t id, Fixup fn);
     // The one empty array .NET shares between the empty lists of an element type: a list of no
     // items may refer to the items record `id` that another list read (or is to read) by `fn`
     // with no items too, as the binder reads it again for each.
@@ -231,6 +237,9 @@ class DirectReader {
     }
     std::string_view Text();
     RecordType RecordByte();
+    // The type of the next record other than a library (libraries before it are read), and
+    // where it starts.
+    RecordType RecordPastLibraries(std::size_t& at);
     void Library();
     void LibraryRef();
     PrimitiveType PrimitiveCode();

@@ -49,6 +49,22 @@ struct Lists {
 NRBF_RECORD(Lists, "Golden.Lists", NRBF_FIELD(empty1), NRBF_FIELD(filled), NRBF_FIELD(empty2),
             NRBF_FIELD(texts), NRBF_FIELD(noTexts));
 
+// Two int-keyed dictionaries at different depths: the later one refers to the comparer the
+// first one's record came with.
+struct Late {
+    engine::OrderedDict<std::int32_t, std::int32_t> late;
+};
+NRBF_RECORD(Late, "Golden.Late", NRBF_FIELD(late));
+struct Middle {
+    Late inner;
+};
+NRBF_RECORD(Middle, "Golden.Middle", NRBF_FIELD(inner));
+struct Early {
+    engine::OrderedDict<std::int32_t, std::int32_t> early;
+    Middle middle;
+};
+NRBF_RECORD(Early, "Golden.Early", NRBF_FIELD(early), NRBF_FIELD(middle));
+
 using Check = bool (*)(std::span<const std::uint8_t>);
 
 struct GoldenCase {
@@ -77,8 +93,8 @@ const GoldenCase kGoldens[] = {
     {"generic_base", &SameBothWays<golden::Row>, true},
     {"nulls", &SameBothWays<golden::Sparse>, true},
     // Dictionaries of one key type share one comparer object, referred to again by the later
-    // ones: left to the document.
-    {"mixed", &SameBothWays<golden::Mixed>, false},
+    // ones.
+    {"mixed", &SameBothWays<golden::Mixed>, true},
     // One object held twice: the document keeps it one object.
     {"shared_ref", &SameBothWays<std::shared_ptr<golden::Node>>, false},
 };
@@ -104,6 +120,19 @@ TEST(NrbfDirect, EmptyListsShareTheirItems) {
     EXPECT_EQ(back->filled, lists.filled);
     EXPECT_EQ(back->texts, lists.texts);
     EXPECT_TRUE(back->empty1.empty() && back->empty2.empty() && back->noTexts.empty());
+}
+
+TEST(NrbfDirect, ADictionaryReadsTheComparerReadBefore) {
+    Early value;
+    value.early.Add(1, 10);
+    value.middle.inner.late.Add(2, 20);
+    value.middle.inner.late.Add(3, 30);
+    auto bytes = nrbf::Encode(value);
+    EXPECT_TRUE(SameBothWays<Early>(bytes));
+    auto back = nrbf::DecodeDirect<Early>(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->middle.inner.late.Count(), 2);
+    EXPECT_EQ(back->middle.inner.late[3], 30);
 }
 
 TEST(NrbfDirect, DecodeCountsTheWayItTook) {

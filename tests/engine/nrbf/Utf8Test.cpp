@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "engine/nrbf/Utf8.h"
@@ -35,6 +36,42 @@ TEST(NrbfUtf8, ValidAndInvalidSequences) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(engine::nrbf::IsValidUtf8(c.text), c.valid) << c.text;
+}
+
+// The check runs sixteen bytes at a time: texts of every length round those blocks, cut and
+// damaged anywhere, give what reading them one character after another gives.
+TEST(NrbfUtf8, BlocksAgreeWithReadingCharacterByCharacter) {
+    auto byCharacter = [](std::string_view text) {
+        while (!text.empty()) {
+            const int n = engine::nrbf::Utf8CharLength(text);
+            if (n == 0) return false;
+            text.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    };
+    const char* pieces[] = {
+        "a", "\xc3\xa9", "\xe7\x8c\xaa", "\xf0\x9f\x90\x96", "\xed\x9f\xbf", "\xf4\x8f\xbf\xbf"};
+    std::mt19937 rng(4021);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const std::size_t length = rng() % 70;
+        while (text.size() < length)
+            text += pieces[rng() % std::size(pieces)];
+        if (!text.empty() && i % 4 != 0) {
+            const std::size_t at = rng() % text.size();
+            switch (rng() % 3) {
+                case 0:
+                    text[at] = static_cast<char>(rng());
+                    break;
+                case 1:
+                    text.resize(at);
+                    break;
+                default:
+                    text[at] = static_cast<char>(0x80 | (rng() & 0x3F));
+            }
+        }
+        ASSERT_EQ(engine::nrbf::IsValidUtf8(text), byCharacter(text)) << ::testing::PrintToString(text);
+    }
 }
 
 }  // namespace

@@ -211,6 +211,49 @@ TEST_F(PrefsTest, WritingTheSameEntryAgainWritesNothing) {
     EXPECT_EQ(prefs.GetString("s"), big + "!");
 }
 
+// Saves that never pause, with the store's thread checkpointing after a few pages: the log
+// starts again from its beginning often enough to stay within four times that count (a commit
+// here writes a page or two), the last checkpoint at closing leaves no log behind, and every
+// value is there once the store is opened again.
+TEST_F(PrefsTest, TheLogStaysBoundedOverManySaves) {
+    constexpr int kPages = 16;
+    const std::filesystem::path wal = DbPath().string() + "-wal";
+    auto text = [](int i) { return std::string(12000, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+    std::uintmax_t largest = 0;
+    {
+        Prefs prefs(folder_.Path(), Prefs::Durability::ProcessCrash, kPages);
+        for (int i = 0; i < 1600; ++i) {
+            ASSERT_TRUE(prefs.SetString("k" + std::to_string(i % 40), text(i)));
+            largest = std::max(largest, std::filesystem::file_size(wal));
+        }
+    }
+    // The log's header is 32 bytes, each page in it 24 more than the page.
+    EXPECT_LE(largest, 32u + (4u * kPages + 4u) * (16384u + 24u));
+    EXPECT_EQ(std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0u, 0u);
+
+    Prefs prefs(folder_.Path());
+    for (int k = 0; k < 40; ++k)
+        EXPECT_EQ(prefs.GetString("k" + std::to_string(k)), text(1560 + k)) << k;
+    EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0);
+}
+
+// A store closed right after the commits that woke its thread, which is then likely copying the
+// log back: the close waits for that checkpoint, nothing is logged, and the values are there.
+TEST_F(PrefsTest, AStoreClosedWhileItsThreadCheckpointsClosesCleanly) {
+    auto text = [](int round, int i) { return std::string(9000, static_cast<char>('a' + (round + i) % 26)); };
+    for (int round = 0; round < 20; ++round) {
+        {
+            Prefs prefs(folder_.Path(), Prefs::Durability::ProcessCrash, 4);
+            for (int i = 0; i < 10; ++i)
+                ASSERT_TRUE(prefs.SetString("k" + std::to_string(i), text(round, i)));
+        }
+        Prefs prefs(folder_.Path());
+        for (int i = 0; i < 10; ++i)
+            ASSERT_EQ(prefs.GetString("k" + std::to_string(i)), text(round, i)) << round << " " << i;
+    }
+    EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(PrefsTest, BothDurabilitiesKeepWhatIsSet) {
     for (auto durability : {Prefs::Durability::ProcessCrash, Prefs::Durability::PowerLoss}) {
         {
