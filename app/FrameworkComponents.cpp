@@ -1,9 +1,9 @@
 #include "app/FrameworkComponents.h"
 
-#include "adventure/AdventureStateComponents.h"
-#include "adventure/FightComponents.h"
 #include "adventure/AdventureMapComponents.h"
+#include "adventure/AdventureStateComponents.h"
 #include "adventure/ExploreComponents.h"
+#include "adventure/FightComponents.h"
 #include "app/Test.h"
 #include "buildings/BuildingsComponents.h"
 #include "buildings/OtherBuildingsComponents.h"

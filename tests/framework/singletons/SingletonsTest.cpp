@@ -150,7 +150,8 @@ TEST_P(VersionManagerTest, ShowsTheOverseasObjectAndStartsTheAdsOfTheFlavour) {
     const Flavour& f = GetParam();
     GameSettings::Current().Set("flavour", f.setting);
     // The deployment's ad slots (without them each waterfall level logs an empty slot id).
-    GameSettings::Current().Set("secrets", {{"ad_level_slot_ids", std::vector<std::string>(10, "900000001")}});
+    GameSettings::Current().Set("secrets",
+                                {{"ad_level_slot_ids", std::vector<std::string>(10, "900000001")}});
     AdMobManager& admob = Make<AdMobManager>("AdMobManager");
     Ref<GameObject> oversea = GameObject::Create("OverSea");
     oversea->SetActive(!f.overseaShown);
