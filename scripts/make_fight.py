@@ -31,6 +31,7 @@ import make_sprites as s  # noqa: E402
 from make_home import (BLUE, BROWN, GREEN, RED, TEXT, WHITE, YELLOW, TEMPLATES, button, image, label, obj,  # noqa: E402
                        panel, ref, rows, rt, slider, sprite, stretch, text, window, write)
 from make_shops import LIGHT, cell_frame, here, pic  # noqa: E402
+from make_advmaps import map_json  # noqa: E402  (the map template's own layout)
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
 SPRITES = ASSETS / "sprites"
@@ -510,7 +511,7 @@ def adventure_map():
     else:
         kids.append(made)
     root["children"] = kids
-    path.write_text(json.dumps(data, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
+    path.write_text(map_json(data) + "\n", encoding="utf-8")
 
 
 # --- The windows.
