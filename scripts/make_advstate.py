@@ -268,7 +268,7 @@ def team_cell(i, detail):
             small_button("Remove", (40, 40), (-130, 80), RED, "ui/icons/close")]
         add_box, lock_icon = (150, 150), 90
     else:
-        box, pos = (124, 240), (-462 + 132 * i, -44)
+        box, pos = (124, 240), (-462 + 132 * i, -32)
         filled = [
             obj("Pic", [rt((100, 100), (0, 50)), image(WHITE, raycast=False, aspect=True)]),
             slot("Weapon", (54, 54), (-29, -52), "weapon", False),
