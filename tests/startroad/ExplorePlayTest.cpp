@@ -188,8 +188,9 @@ TEST_F(ExplorePlayTest, AnExplorationWhoseTimeRanOutWhileTheGameWasClosedShowsIt
     StartExploring(kLevel);
     engine::Clock::Advance(600);
     Reload();
-    KoroFrame::ShowFrame(FrameEnum::UI_AdventureExplore, kLevel);
+    // Entering the adventure map, the area map jumps into the running exploration.
     StepFrames(2);
+    ASSERT_EQ(Frames().GetFrames(FrameEnum::UI_AdventureExplore).size(), 1u) << ErrorText();
     auto* ui = Window<AdventureExplore>(FrameEnum::UI_AdventureExplore);
     ASSERT_TRUE(ui);
     EXPECT_EQ(Shown(*ui), (std::vector<bool>{true, true, false, false, false, false, false, false}));
