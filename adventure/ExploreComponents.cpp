@@ -6,6 +6,8 @@
 #include "adventure/ExploreResourcesLog.h"
 #include "adventure/FinishExploreUI.h"
 #include "adventure/TransitionUI.h"
+#include "buildings/TradeSlot.h"
+#include "engine/GameObject.h"
 
 void RegisterExploreComponents() {
     AdventureExplore::RegisterComponent();
@@ -14,4 +16,8 @@ void RegisterExploreComponents() {
     ExploreMap::RegisterComponent();
     FinishExploreUI::RegisterComponent();
     TransitionUI::RegisterComponent();
+    // The trade slots' route strips are scrolling tiles of this layer.
+    TradeSlot::stripHook = [](engine::GameObject& strip, bool play) {
+        if (auto* tile = strip.GetComponent<ExploreMap>()) play ? tile->Play() : tile->Stop();
+    };
 }

@@ -33,9 +33,13 @@ void ResAdvLevelMap::Init(engine::Args& args) {
     KoroFrame::Init(args);
     resAdvID = engine::Arg<int>(args, 1);
     PlaceMap();
-    const std::vector<int> levels = ResourcesAdventureModule::GetAllAdventureID(resAdvID);
-    auto first = ResourcesAdventureData::GetData(levels.empty() ? 0 : levels.front());
-    if (stageText) stageText->SetText(first ? KoroGame::playertext::Tr(first->Name) : std::string());
+    // The caption is the name on the island's first row. Only the island's pictures stand in
+    // with the row of id 0; an island without rows shows no caption.
+    const int first = ResourcesAdventureModule::GetAdventureIDByIndex(resAdvID, 0);
+    auto row = first != 0 ? ResourcesAdventureData::GetData(first) : nullptr;
+    if (first == 0)
+        engine::Log::Error("UI_ResourcesLevelMap: island " + std::to_string(resAdvID) + " has no level");
+    if (stageText) stageText->SetText(row ? KoroGame::playertext::Tr(row->Name) : std::string());
     MapButtons::Bind(backButton, [this] {
         AdventureWindows::BackToAreaMap(AdventureType::resources, resAdvID);
         NoticeTool::Broadcast(NoticeEnum::CLOSERESADVLEVELMAP);

@@ -212,8 +212,12 @@ void TradeSlot::UpdateTradeRoute() {
             engine::NumberText::ToString(LevelEntry(row->Rate, tradeRouteLevel) * static_cast<float>(sent)));
     Show(map, true);
     const bool running = TimerModule::Instance().HaveKey(tradeSlotID);
-    for (auto& strip : maps)
-        if (strip) strip->SetSprite(row->Map);
+    // The strips scroll while a trade runs.
+    for (auto& strip : maps) {
+        if (!strip) continue;
+        strip->SetSprite(row->Map);
+        if (stripHook) stripHook(strip->gameObject(), running);
+    }
     Show(role, running);
     SetPredictTime(!running);
     CheckStartButton();

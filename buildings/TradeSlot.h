@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/Box.h"
@@ -36,6 +37,10 @@ class TradeSlot : public engine::Component {
 
     // Found on the descendant named "ADsButton2" when the slot object is made.
     engine::Ref<engine::Button> adButton;
+
+    // The adventure registers how a strip of `maps` scrolls (play true) or stands still (false):
+    // the strips are its scrolling ground tiles. Until it has, the strips stand still.
+    static inline std::function<void(engine::GameObject& strip, bool play)> stripHook;
 
     static constexpr const char* kTimeLog = "贸易时间加成测试，原时间{0},gain{1},最终时间{2}";
     static constexpr const char* kCountLog = "贸易数量加成测试，原数量{0},gain{1},最终时间{2}";

@@ -33,14 +33,14 @@ bool ConfigModule::SetData(const std::string&) {
     try {
         const nlohmann::json& secrets = GameSettings::Current().GetObject("secrets");
         OneKeyStruct key;
-        key.QQGroupUin = Secret(secrets, "qq_group_uin");
-        key.QQGroupiOSKey = Secret(secrets, "qq_group_ios_key");
-        key.QQGroupAndroidKey = Secret(secrets, "qq_group_android_key");
+        key.QQGroupUin = Secret(secrets, "qq_group");
+        key.QQGroupiOSKey = Secret(secrets, "qq_ios_key");
+        key.QQGroupAndroidKey = Secret(secrets, "qq_android_key");
         key.Show = true;
         if (!key.QQGroupiOSKey.empty() && !AllOf(key.QQGroupiOSKey, 64, &LowerHex))
-            throw engine::Error("secrets.qq_group_ios_key is not 64 lower-case hexadecimal digits");
+            throw engine::Error("secrets.qq_ios_key is not 64 lower-case hexadecimal digits");
         if (!key.QQGroupAndroidKey.empty() && !AllOf(key.QQGroupAndroidKey, 32, &std::isalnum))
-            throw engine::Error("secrets.qq_group_android_key is not 32 letters and digits");
+            throw engine::Error("secrets.qq_android_key is not 32 letters and digits");
         OneKey = key;
         AdUnit = Secret(secrets, "ad_unit_id");
         engine::Log::Error(std::string("Init AdUnit ") + (AdUnit.empty() ? "(not set)" : "(set)"));

@@ -11,8 +11,8 @@ namespace KoroFramework {
 // SetData and nothing reads the module; the settings window joins the group with its own values.
 //
 // The values are deployment secrets, so they come from the settings' secrets object, never
-// from the repository: qq_group_uin, qq_group_ios_key (64 lower-case hexadecimal digits),
-// qq_group_android_key (32 letters and digits) and ad_unit_id.
+// from the repository: qq_group, qq_ios_key (64 lower-case hexadecimal digits),
+// qq_android_key (32 letters and digits) and ad_unit_id.
 class ConfigModule : public Module<ConfigModule> {
   public:
     std::optional<OneKeyStruct> OneKey;

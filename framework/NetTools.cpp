@@ -35,7 +35,9 @@ engine::Routine NetTools::GetRemoteContent(std::string url, Callback callback) {
         pending->response = std::move(response);
         pending->done.store(true, std::memory_order_release);
     });
-    co_await engine::WaitUntil{[pending] { return pending->done.load(std::memory_order_acquire); }};
+    // Named, so that the wait's condition lives in the routine's frame across the suspension.
+    engine::WaitUntil answered{[pending] { return pending->done.load(std::memory_order_acquire); }};
+    co_await answered;
 
     const engine::HttpResponse& r = pending->response;
     if (r.outcome == engine::HttpOutcome::Response && !r.IsSuccess()) {

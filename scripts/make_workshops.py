@@ -198,13 +198,24 @@ def smithy_result_window():
 
 # --- Trade
 
+# The route map scrolls while a trade runs: a row of three strips the width of the map, placed
+# MAP_W - 0.8 apart (the overlap of the scrolling tiles, ExploreMap), re-entering at the right.
+MAP_W = 560
+STRIPS = 3
+
+
+def route_strip(i):
+    return obj("Strip%d" % i, [rt((MAP_W, 200), (i * (MAP_W - 0.8), 0)), image(WHITE, raycast=False),
+                               {"type": "ExploreMap", "testMapCount": STRIPS - 1}])
+
+
 def trade_slot(k, slot_id, y):
     u = "Unlock/"
     unlock = obj("Unlock", [stretch()], [
         pig_card((-300, 60)),
-        obj("Map", [rt((560, 200), (130, 130)), image(SEA)], [
-            obj("Strip", [stretch(), image(WHITE, raycast=False)]),
-            icon("Boat", (110, 110), (0, -20), "ui/trade/boat", active=False)], active=False),
+        obj("Map", [rt((MAP_W, 200), (130, 130)), image(SEA), {"type": "RectMask2D"}],
+            [route_strip(i) for i in range(STRIPS)] +
+            [icon("Boat", (110, 110), (0, -20), "ui/trade/boat", active=False)], active=False),
         obj("Goods", [rt((560, 90), (130, -20))], [
             icon("Res1", (70, 70), (-220, 0), active=False),
             label("Res1Count", "", 32, (110, 60), (-130, 0)),
@@ -229,7 +240,7 @@ def trade_slot(k, slot_id, y):
               "resource2Pic": rel(u + "Goods/Res2"), "resource1CountText": rel(u + "Goods/Res1Count"),
               "resource2CountText": rel(u + "Goods/Res2Count"), "startButton": rel(u + "StartButton"),
               "noStartButton": rel(u + "NoStart"), "role": rel(u + "Map/Boat"), "map": rel(u + "Map"),
-              "maps": [rel(u + "Map/Strip")], "timeText": rel(u + "Run/Time/TimeText"),
+              "maps": [rel(u + "Map/Strip%d" % i) for i in range(STRIPS)], "timeText": rel(u + "Run/Time/TimeText"),
               "slider": rel(u + "Run/Time/Slider"), "predictTimeText": rel(u + "Predict/PredictTime"),
               "harvestButton": rel(u + "Complete/HarvestButton"),
               "idleObjects": [rel(u + "RouteButton"), rel(u + "RemoveRoute"), rel(u + "Predict"),

@@ -233,11 +233,11 @@ void GameScenesManager::Enter(Scene scene, const engine::Args* branchArgs) {
         return;
     }
     // The adventure map sets itself up for the kind of adventure (the area or branch map) on
-    // INITADVENTURESCENE; the branch adventure also shows the top bar.
+    // INITADVENTURESCENE and opens the top bar above it; a second top bar here would stand on
+    // the first one, so a branch adventure opens none of its own.
     if (branchArgs) {
         NoticeTool::Broadcast(NoticeEnum::INITADVENTURESCENE,
                               engine::Args{engine::Box(AdventureType::branch), (*branchArgs)[0]});
-        KoroGame::KoroFrame::ShowFrame(FrameEnum::TopFence);
     } else {
         NoticeTool::Broadcast(NoticeEnum::INITADVENTURESCENE, engine::Args{engine::Box(AdventureType::main)});
     }

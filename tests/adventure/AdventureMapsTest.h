@@ -4,20 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/FrameworkComponents.h"
 #include "engine/Box.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "framework/KoroFrame.h"
-#include "framework/KoroFrameManager.h"
 #include "state/AdventureModule.h"
 #include "state/LanguageModule.h"
 #include "state/RoleModule.h"
 #include "state/RoleSeri.h"
 #include "tables/RoleData.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/WindowCanvasTest.h"
 #include "world/AdventureType.h"
 
 namespace advmaps {
@@ -27,16 +24,11 @@ using Frame = FrameData::FrameEnum;
 // The adventure map's windows made from their shipped templates by the window manager of a UI
 // canvas, on the shipped tables, logged in as "u1". The windows asked for, the sounds and the
 // adventure notices are recorded.
-class AdventureMapsTest : public snout::test::GameTest {
+class AdventureMapsTest : public snout::test::WindowCanvasTest<snout::test::GameTest> {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
+        WindowCanvasTest::SetUp();
         Login();
-        RegisterFrameworkComponents();
-        canvas_ = engine::GameObject::Create("Canvas");
-        engine::RectTransform::Of(*canvas_);
-        canvas_->AddComponent<engine::Canvas>();
-        manager_ = canvas_->AddComponent<KoroGame::KoroFrameManager>();
         for (NoticeEnum id :
              {NoticeEnum::FRAME_ADD, NoticeEnum::FRAME_DEL, NoticeEnum::PLAYSOUND, NoticeEnum::FIGHTBEGIN,
               NoticeEnum::INITADVENTURESCENE, NoticeEnum::UPDATEADVENTUREAREAMAP,
@@ -65,29 +57,10 @@ class AdventureMapsTest : public snout::test::GameTest {
         }
     }
 
-    template <typename T>
-    T* Window(Frame id) {
-        auto frames = manager_->GetFrames(id);
-        return frames.empty() ? nullptr : dynamic_cast<T*>(frames.back());
-    }
-    template <typename T, typename... A>
-    T* Open(Frame id, A&&... args) {
-        KoroGame::KoroFrame::ShowFrame(id, std::forward<A>(args)...);
-        StepFrames(1);
-        return Window<T>(id);
-    }
-    bool IsOpen(Frame id) { return manager_->HaveFrame(id); }
-
-    static std::string PathOf(const engine::GameObject& object) {
-        std::string path = object.Name();
-        for (const engine::GameObject* p = object.Parent(); p; p = p->Parent())
-            path = p->Name() + "/" + path;
-        return path;
-    }
     // A press of the player on the object (it must be shown and on top), then two frames.
     ::testing::AssertionResult Press(const engine::GameObject* object) {
         if (!object) return ::testing::AssertionFailure() << "no object";
-        auto pressed = PressButton(PathOf(*object));
+        auto pressed = PressButton(object->Path());
         StepFrames(2);
         return pressed;
     }
@@ -159,9 +132,6 @@ class AdventureMapsTest : public snout::test::GameTest {
     static std::string Tr(const std::string& key) {
         return KoroGame::LanguageModule::Instance().GetLanguage(key);
     }
-
-    engine::Ref<engine::GameObject> canvas_;
-    engine::Ref<KoroGame::KoroFrameManager> manager_;
 };
 
 }  // namespace advmaps

@@ -7,16 +7,12 @@
 #include "framework/AccountModule.h"
 #include "framework/NoticeTool.h"
 #include "tables/AdventureData.h"
-#include "tables/BranchAdventureData.h"
 #include "tables/DecorationData.h"
-#include "tables/EnemyData.h"
 #include "tables/FertilizerMonsterData.h"
 #include "tables/FrameData.h"
 #include "tables/KingData.h"
-#include "tables/LanguageData.h"
-#include "tables/NumValueData.h"
 #include "tables/RootModule.h"
-#include "tables/TimerIdData.h"
+#include "tests/adventure/AdventureRows.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace snout::test {
@@ -45,6 +41,7 @@ class AdventureTest : public TableTest {
 
   private:
     void WriteContent() {
+        using namespace rows;
         std::vector<AdventureData> levels;
         for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 21, 56, 57}) {
             AdventureData r;
@@ -87,41 +84,6 @@ class AdventureTest : public TableTest {
                                  Text("增大冒险规模", "队伍变大。"), Text("已开放资源岛", "资源岛开放。"),
                                  Text("猪大王", "猪大王")});
         WriteBlob<DecorationData>({});
-    }
-
-    static BranchAdventureData Branch(int id, int type, int pig) {
-        BranchAdventureData r;
-        r.BranchAdventureID = id;
-        r.BranchTypeID = type;
-        r.Precondition = pig;
-        return r;
-    }
-    static EnemyData Enemy(int id, int level, bool boss) {
-        EnemyData r;
-        r.EnemyID = id;
-        r.BaseLevel = level;
-        r.IsBoss = boss;
-        return r;
-    }
-    static NumValueData Num(NumValueData::NumValueEnum which, int value) {
-        NumValueData r;
-        r.NumValueType = which;
-        r.Value = value;
-        return r;
-    }
-    static TimerIdData Timer(TimerIdData::TimerEnum which, int key, int seconds) {
-        TimerIdData r;
-        r.TimerType = which;
-        r.Id = key;
-        r.Time = seconds;
-        return r;
-    }
-    static LanguageData Text(const std::string& key, const std::string& zh) {
-        LanguageData r;
-        r.MessageID = key;
-        r.zh = zh;
-        r.en = zh;
-        return r;
     }
 };
 

@@ -1,33 +1,26 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/FrameworkComponents.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/KoroFrame.h"
-#include "framework/KoroFrameManager.h"
 #include "state/AdventureModule.h"
 #include "state/RoleModule.h"
 #include "tables/RoleData.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/WindowCanvasTest.h"
 
 namespace snout::test {
 
 // The adventure's side windows made from their shipped templates by the window manager of a UI
 // canvas, on the shipped tables, logged in as "u1". The notices the windows send are recorded.
-class AdventureWindowTest : public GameTest {
+class AdventureWindowTest : public WindowCanvasTest<GameTest> {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
+        WindowCanvasTest::SetUp();
         Login();
-        RegisterFrameworkComponents();
-        canvas_ = engine::GameObject::Create("Canvas");
-        engine::RectTransform::Of(*canvas_);
-        canvas_->AddComponent<engine::Canvas>();
-        manager_ = canvas_->AddComponent<KoroGame::KoroFrameManager>();
         for (NoticeEnum id :
              {NoticeEnum::FRAME_ADD, NoticeEnum::PLAYSOUND, NoticeEnum::FIGHTBEGIN,
               NoticeEnum::CLOSEADVENTUREROLEBAG, NoticeEnum::SETBASETABSTATE, NoticeEnum::CLOSERESADVLEVELMAP,
@@ -36,20 +29,14 @@ class AdventureWindowTest : public GameTest {
             Record(id);
     }
 
-    // Opens the window through FRAME_ADD and runs a frame; the open window of that id.
+    // Opens the window through FRAME_ADD and runs a frame; the open window of that id. What the
+    // opening sent is forgotten.
     template <typename T, typename... A>
     T* Open(FrameData::FrameEnum id, A&&... args) {
-        KoroGame::KoroFrame::ShowFrame(id, std::forward<A>(args)...);
-        StepFrames(1);
+        T* window = WindowCanvasTest::Open<T>(id, std::forward<A>(args)...);
         Notices().clear();
-        return Window<T>(id);
+        return window;
     }
-    template <typename T>
-    T* Window(FrameData::FrameEnum id) {
-        auto frames = manager_->GetFrames(id);
-        return frames.empty() ? nullptr : dynamic_cast<T*>(frames.back());
-    }
-    bool IsOpen(FrameData::FrameEnum id) { return manager_->HaveFrame(id); }
 
     // Presses the button at `path` under the window's object, then runs the frames that close
     // what the press closed.
@@ -97,10 +84,6 @@ class AdventureWindowTest : public GameTest {
         KoroGame::RoleModule::Instance().SetWorkingPlace(pig, KoroGame::AdventureModule::adventureSlotID,
                                                          RoleState::fighting);
     }
-
-  private:
-    engine::Ref<engine::GameObject> canvas_;
-    engine::Ref<KoroGame::KoroFrameManager> manager_;
 };
 
 }  // namespace snout::test

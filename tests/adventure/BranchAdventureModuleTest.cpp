@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Base64.h"
@@ -117,6 +119,32 @@ TEST_F(BranchAdventureModuleTest, TheModuleSavesTheBytesOfTheDotNetStreamAndLoad
     Restart();
     EXPECT_EQ(Branch().GetAdventureIDNow(2), 17003);
     EXPECT_TRUE(Branch().HaveBranchToDo());
+}
+
+// The fight background is the one on the type's first row; a type without rows takes the one on
+// the row with id 0.
+TEST_F(BranchAdventureModuleTest, TheFightBackgroundIsTheTypesFirstRowsElseRowZeros) {
+    auto row = [](int id, int type, const char* bg) {
+        BranchAdventureData r;
+        r.BranchAdventureID = id;
+        r.BranchTypeID = type;
+        r.fightBG = bg;
+        return r;
+    };
+    WriteBlob<BranchAdventureData>(
+        {row(0, 0, "branch/bg0"), row(17001, 1, "branch/bg1"), row(17002, 1, "branch/bg2")});
+    tables::ResetAllTablesForTests();
+    std::filesystem::create_directories(Root() / "templates/branch");
+    for (const char* name : {"bg0", "bg1", "bg2"})
+        std::ofstream(Root() / "templates/branch" / (std::string(name) + ".json"))
+            << R"({"objects": [{"name": ")" << name << R"("}]})";
+
+    for (auto [type, bg] : {std::pair{1, "branch/bg1"}, std::pair{9, "branch/bg0"}}) {
+        SCOPED_TRACE(type);
+        auto background = BranchAdventureModule::GetBranchFightBG(type);
+        ASSERT_TRUE(background);
+        EXPECT_EQ(background->path, bg);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "tables/NumValueData.h"
 #include "tables/ResourcesAdventureData.h"
 #include "tables/TimerIdData.h"
+#include "tests/adventure/AdventureRows.h"
 #include "tests/tables/TableTestSupport.h"
 #include "world/AdventureType.h"
 
@@ -61,15 +62,8 @@ class FightManagerTest : public snout::test::TableTest {
         WriteBlob<BranchAdventureData>({branch});
         WriteBlob<ResourcesAdventureData>({Island(1), Island(2)});
         WriteBlob<ItemsData>({Wood(201, 1), Wood(202, 1), Wood(203, 2)});
-        NumValueData attempts;
-        attempts.NumValueType = NumValueData::NumValueEnum::MaxRATimes;
-        attempts.Value = 5;
-        WriteBlob<NumValueData>({attempts});
-        TimerIdData refill;
-        refill.TimerType = TimerIdData::TimerEnum::RATimes;
-        refill.Id = 90300;
-        refill.Time = 1800;
-        WriteBlob<TimerIdData>({refill});
+        WriteBlob<NumValueData>({snout::test::rows::Num(NumValueData::NumValueEnum::MaxRATimes, 5)});
+        WriteBlob<TimerIdData>({snout::test::rows::Timer(TimerIdData::TimerEnum::RATimes, 90300, 1800)});
         WriteTemplate("Prefabs/role/Pig_Fight", "FightPig");
         WriteTemplate("Prefabs/role/Enemy_Fight", "FightEnemy");
         Login();
@@ -134,10 +128,7 @@ class FightManagerTest : public snout::test::TableTest {
         return r;
     }
     static EnemyData Enemy(int id, int level, bool boss) {
-        EnemyData r;
-        r.EnemyID = id;
-        r.BaseLevel = level;
-        r.IsBoss = boss;
+        EnemyData r = snout::test::rows::Enemy(id, level, boss);
         r.HP2 = 50;
         r.AP = 5;
         r.AttackInterval = 1;

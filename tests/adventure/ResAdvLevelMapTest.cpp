@@ -105,4 +105,13 @@ TEST_F(ResAdvLevelMapTest, BackReturnsToTheIslandOnTheAreaMapAndOtherAdventureWi
     EXPECT_FALSE(IsOpen(FrameEnum::UI_ResourcesLevelMap));
 }
 
+TEST_F(ResAdvLevelMapTest, AnIslandWithoutLevelsShowsNoCaptionAndNoButton) {
+    auto* window = OpenIsland(9);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(TextAt(*window, "Panel/Title"), "");
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "UI_ResourcesLevelMap: island 9 has no level"));
+    for (auto& button : window->levelButton)
+        EXPECT_FALSE(button->ActiveSelf());
+}
+
 }  // namespace

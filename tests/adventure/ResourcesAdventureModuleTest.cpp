@@ -149,6 +149,21 @@ TEST_F(ResourcesAdventureModuleTest, ThePicturesComeFromTheIslandsFirstRow) {
 
     EXPECT_FALSE(ResourcesAdventureModule::GetResourcesAdventureMap(9)) << "no rows: row 0, which is missing";
     EXPECT_TRUE(Logs().Contains(LogLevel::Error, "ResourcesAdventureData"));
+
+    // With a row of id 0, an island without rows shows its pictures.
+    ResourcesAdventureData zero;
+    zero.AdventureMap = "islands/map2";
+    zero.Icon = "islands/icon2";
+    zero.fightBG = "islands/map2";
+    WriteBlob<ResourcesAdventureData>({zero});
+    tables::ResetAllTablesForTests();
+    map = ResourcesAdventureModule::GetResourcesAdventureMap(9);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->path, "islands/map2");
+    icon = ResourcesAdventureModule::GetResourcesLevelIcon(9);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->path, "islands/icon2");
+    EXPECT_TRUE(ResourcesAdventureModule::GetResourcesFightBG(9));
 }
 
 }  // namespace

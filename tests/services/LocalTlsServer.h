@@ -1,35 +1,29 @@
 #pragma once
-#include <arpa/inet.h>
-#include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
-#include "engine/Http.h"
 #include "tests/engine/util/LocalHttpServer.h"
 
 namespace services_test {
 
 using TlsRequest = engine_test::ReceivedRequest;
 
-// An HTTPS server on 127.0.0.1 for tests, with a certificate made for it when it starts (a
-// self-signed P-256 certificate for the address 127.0.0.1, written to CaFile() for the client to
-// trust). One thread, one connection at a time; the handler gives the status and the body.
+// An HTTPS server on 127.0.0.1 for tests: the plain test server speaking through TLS, with a
+// certificate made for it when it starts (a self-signed P-256 certificate for the address
+// 127.0.0.1, written to CaFile() for the client to trust). One thread, one connection at a time;
+// the handler gives the status and the body.
 class LocalTlsServer {
   public:
     struct Reply {
@@ -38,39 +32,61 @@ class LocalTlsServer {
     };
     using Handler = std::function<Reply(const TlsRequest&)>;
 
-    LocalTlsServer(const std::filesystem::path& folder, Handler handler) : handler_(std::move(handler)) {
+    LocalTlsServer(const std::filesystem::path& folder, Handler handler) {
         ca_file_ = folder / "tls-stub.pem";
         ctx_ = SSL_CTX_new(TLS_server_method());
         MakeCertificate();
-        listen_ = socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            listen(listen_, 8) != 0)
-            ADD_FAILURE() << "the TLS test server cannot listen";
-        socklen_t size = sizeof address;
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Run(); });
+        server_ = std::make_unique<engine_test::LocalHttpServer>(
+            [handler = std::move(handler)](const TlsRequest& request) -> std::optional<std::string> {
+                const Reply reply = handler(request);
+                return engine_test::LocalHttpServer::Reply(reply.status, reply.body,
+                                                           {{"Content-Type", "application/json"}});
+            },
+            [this](int fd) { return Accept(fd); });
     }
     ~LocalTlsServer() {
-        stop_ = true;
-        thread_.join();
-        close(listen_);
+        server_.reset();  // the server's thread ends before the context it uses goes
         SSL_CTX_free(ctx_);
     }
 
-    std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(server_->Port()); }
     std::string CaFile() const { return ca_file_.string(); }
-    std::vector<TlsRequest> Requests() const {
-        std::lock_guard lock(mutex_);
-        return requests_;
-    }
+    std::vector<TlsRequest> Requests() const { return server_->Requests(); }
 
   private:
+    // An accepted socket after its TLS handshake.
+    class TlsConnection : public engine_test::ServerConnection {
+      public:
+        TlsConnection(int fd, SSL* ssl) : ServerConnection(fd), ssl_(ssl) {}
+        ~TlsConnection() override {
+            SSL_shutdown(ssl_);
+            SSL_free(ssl_);
+        }
+        bool Pending() const override { return SSL_pending(ssl_) > 0; }
+        ssize_t Read(char* buffer, std::size_t size) override {
+            return SSL_read(ssl_, buffer, static_cast<int>(size));
+        }
+        ssize_t Write(const char* data, std::size_t size) override {
+            return SSL_write(ssl_, data, static_cast<int>(size));
+        }
+
+      private:
+        SSL* ssl_;
+    };
+
+    // The handshake, given up after 5 s of silence; null when it fails.
+    std::unique_ptr<engine_test::ServerConnection> Accept(int fd) {
+        timeval tv{5, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        SSL* ssl = SSL_new(ctx_);
+        SSL_set_fd(ssl, fd);
+        if (SSL_accept(ssl) != 1) {
+            SSL_free(ssl);
+            return nullptr;
+        }
+        return std::make_unique<TlsConnection>(fd, ssl);
+    }
+
     void MakeCertificate() {
         EVP_PKEY* key = EVP_EC_gen("P-256");
         X509* cert = X509_new();
@@ -104,56 +120,9 @@ class LocalTlsServer {
         EVP_PKEY_free(key);
     }
 
-    void Run() {
-        while (!stop_) {
-            pollfd p{listen_, POLLIN, 0};
-            if (poll(&p, 1, 50) <= 0) continue;
-            int client = accept(listen_, nullptr, nullptr);
-            if (client < 0) continue;
-            timeval tv{5, 0};
-            setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-            SSL* ssl = SSL_new(ctx_);
-            SSL_set_fd(ssl, client);
-            if (SSL_accept(ssl) == 1) Serve(ssl);
-            SSL_shutdown(ssl);
-            SSL_free(ssl);
-            close(client);
-        }
-    }
-
-    void Serve(SSL* ssl) {
-        std::string data;
-        char buffer[4096];
-        std::size_t headerEnd = std::string::npos;
-        std::size_t length = 0;
-        TlsRequest request;
-        while (headerEnd == std::string::npos || data.size() < headerEnd + 4 + length) {
-            const int n = SSL_read(ssl, buffer, sizeof buffer);
-            if (n <= 0) return;
-            data.append(buffer, static_cast<std::size_t>(n));
-            if (headerEnd == std::string::npos && (headerEnd = data.find("\r\n\r\n")) != std::string::npos)
-                length = engine_test::LocalHttpServer::ParseHead(data.substr(0, headerEnd), request);
-        }
-        request.body = data.substr(headerEnd + 4, length);
-        {
-            std::lock_guard lock(mutex_);
-            requests_.push_back(request);
-        }
-        const Reply reply = handler_(request);
-        const std::string out = engine_test::LocalHttpServer::Reply(reply.status, reply.body,
-                                                                    {{"Content-Type", "application/json"}});
-        SSL_write(ssl, out.data(), static_cast<int>(out.size()));
-    }
-
-    Handler handler_;
     std::filesystem::path ca_file_;
     SSL_CTX* ctx_ = nullptr;
-    int listen_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-    mutable std::mutex mutex_;
-    std::vector<TlsRequest> requests_;
+    std::unique_ptr<engine_test::LocalHttpServer> server_;
 };
 
 }  // namespace services_test

@@ -201,5 +201,27 @@ TEST_F(AdventureMapsPlayTest, TheIslandAndBranchTabsAndTheBranchWindowsAreDrawn)
     Shoot(*window, "adventure-branch-picker");
 }
 
+// A pig that opens a branch type joins at home; "now" on its announcement takes the player to
+// the branch tab of the area map, under one top bar.
+TEST_F(AdventureMapsPlayTest, TheAnnouncedBranchOpensOnTheAreaMapUnderOneTopBar) {
+    auto window = OffscreenWindow();
+    StartPlayingAtHomeLevel5();
+    SetProgress(20, 0);
+    ASSERT_EQ(Frames().GetFrames(FrameEnum::TopFence).size(), 1u);
+    ASSERT_TRUE(KoroGame::BranchAdventureModule::Instance().TryActiveBranch(4008));
+    StepFrames(3);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_BranchAdventureEvent));
+    ASSERT_TRUE(Press("Canvas/Frames/layer03/UI_BranchAdventureEvent/Panel/NowButton"));
+    StepFrames(20);
+    ASSERT_EQ(GameScenesManager::instance->sceneNow, GameScenesManager::Scene::adventure);
+    EXPECT_FALSE(IsOpen(FrameEnum::UI_BranchAdventureEvent));
+    auto* map = Window<AdventureAreaMapUI>(FrameEnum::UI_AdventureAreaMap);
+    ASSERT_TRUE(map) << ErrorText();
+    EXPECT_TRUE(map->lands[2]->ActiveSelf()) << "the branch tab";
+    EXPECT_EQ(map->branchTypeID, 1);
+    EXPECT_EQ(Frames().GetFrames(FrameEnum::TopFence).size(), 1u);
+    Shoot(*window, "adventure-branch-entered");
+}
+
 }  // namespace
 }  // namespace startroad

@@ -85,11 +85,11 @@ TEST_F(ManifestTest, AnHttpErrorTextNamesTheStatusOnce) {
 
 TEST_F(ManifestTest, TheGroupKeysComeFromTheSecretsAndAreChecked) {
     auto& config = KoroFramework::ConfigModule::Instance();
-    GameSettings::Current().Set("secrets", {{"qq_group_android_key", "short"}});
+    GameSettings::Current().Set("secrets", {{"qq_android_key", "short"}});
     EXPECT_FALSE(config.SetData(""));
     EXPECT_FALSE(config.OneKey);
-    GameSettings::Current().Set("secrets", {{"qq_group_uin", "123456"},
-                                            {"qq_group_android_key", std::string(32, 'a')},
+    GameSettings::Current().Set("secrets", {{"qq_group", "123456"},
+                                            {"qq_android_key", std::string(32, 'a')},
                                             {"ad_unit_id", "unit-secret-value"}});
     EXPECT_TRUE(config.SetData(""));
     ASSERT_TRUE(config.OneKey);

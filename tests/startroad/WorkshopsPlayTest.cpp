@@ -403,6 +403,41 @@ TEST_F(WorkshopsPlayTest, ARouteUpgradeRefreshesTheSlotAndThePickerListsEveryTem
     EXPECT_EQ(slot->resource2CountText->text, "96") << "3.2 x 30 at level 2";
 }
 
+// The route map of a slot scrolls while its trade runs and stands still while the slot waits
+// for a start, and again once the goods are taken.
+TEST_F(WorkshopsPlayTest, TheRouteMapScrollsOnlyWhileATradeRuns) {
+    Seed(1, 1, 3);
+    Start();
+    HirePig();
+    auto* trade = Open<UI_Trade>(FrameEnum::UI_Trade);
+    ASSERT_TRUE(trade);
+    auto* slot = trade->tradeSlots[0]->GetComponent<TradeSlot>();
+    ASSERT_EQ(slot->maps.size(), 3u);
+    KoroGame::RoleModule::Instance().SetWorkingPlace(kPig, slot->tradeSlotID, RoleState::trading);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::RESORTWORKINGROLE);
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::SETTRADEROUTE,
+                                         engine::Args{engine::Box(slot->tradeSlotID), engine::Box(16001)});
+    auto at = [&] { return slot->maps[0]->gameObject().transform().LocalPosition().x; };
+    auto moves = [&] {
+        const float before = at();
+        StepFrames(5);
+        return at() != before;
+    };
+    ASSERT_TRUE(Open(slot->map));
+    EXPECT_FALSE(moves()) << "a route chosen, no trade yet";
+    Give(2, 100);
+    slot->StartTrade();
+    ASSERT_TRUE(TimerModule::Instance().HaveKey(slot->tradeSlotID));
+    EXPECT_TRUE(moves()) << "the trade runs";
+
+    engine::Clock::Advance(TimerModule::Instance().GetTimerData(slot->tradeSlotID)->timeNeed + 1);
+    StepSeconds(1.5);
+    slot->Harvest();
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::SETTRADEROUTE,
+                                         engine::Args{engine::Box(slot->tradeSlotID), engine::Box(16001)});
+    EXPECT_FALSE(moves()) << "the goods taken";
+}
+
 // Offscreen screenshots of the three windows at work and of the pickers; with
 // SNOUT_SCREENSHOT_DIR set they are kept there.
 TEST_F(WorkshopsPlayTest, TheSchoolSmithyAndTradeWindowsAreDrawnAtWork) {

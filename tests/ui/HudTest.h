@@ -2,17 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameworkComponents.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "framework/KoroFrameManager.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 #include "state/MyTool.h"
 #include "state/SlotModule.h"
 #include "tests/state/pay/PayTest.h"
+#include "tests/support/WindowCanvasTest.h"
 #include "ui/PanelComponents.h"
 #include "world/GameScenesManager.h"
 
@@ -25,40 +22,17 @@ using Frame = FrameData::FrameEnum;
 // The HUD windows made from their shipped templates by the window manager of a UI canvas, with
 // a map manager whose current map a test sets, logged in as "u1". The windows and sounds asked
 // for are recorded (PayTest), and so are the map and HUD notices a test names.
-class HudTest : public snout::test::PayTest {
+class HudTest : public snout::test::WindowCanvasTest<snout::test::PayTest> {
   protected:
     void SetUp() override {
-        PayTest::SetUp();
-        RegisterFrameworkComponents();
+        WindowCanvasTest::SetUp();
         RegisterPanelComponents();
         GameScenesManager::RegisterComponent();
-        canvas_ = GameObject::Create("Canvas");
-        engine::RectTransform::Of(*canvas_);
-        canvas_->AddComponent<engine::Canvas>();
-        manager_ = canvas_->AddComponent<KoroGame::KoroFrameManager>();
         scenes_ = GameObject::Create("Scenes")->AddComponent<GameScenesManager>();
         scenes_->sceneNow = GameScenesManager::Scene::home;
     }
 
-    template <typename T>
-    T* Window(Frame id) {
-        auto frames = manager_->GetFrames(id);
-        return frames.empty() ? nullptr : dynamic_cast<T*>(frames.back());
-    }
-    // Opens the window through FRAME_ADD and runs a frame (its Start).
-    template <typename T, typename... A>
-    T* Open(Frame id, A&&... args) {
-        KoroGame::KoroFrame::ShowFrame(id, std::forward<A>(args)...);
-        StepFrames(1);
-        return Window<T>(id);
-    }
-    static std::string PathOf(const GameObject& object) {
-        std::string path = object.Name();
-        for (const GameObject* p = object.Parent(); p; p = p->Parent())
-            path = p->Name() + "/" + path;
-        return path;
-    }
-    ::testing::AssertionResult Press(const GameObject& object) { return PressButton(PathOf(object)); }
+    ::testing::AssertionResult Press(const GameObject& object) { return PressButton(object.Path()); }
     ::testing::AssertionResult Press(const engine::Button& button) { return Press(button.gameObject()); }
 
     // The home level is the statue's slot level; 0 removes the statue.
@@ -79,8 +53,6 @@ class HudTest : public snout::test::PayTest {
     }
     std::vector<std::string> notices_;
 
-    Ref<GameObject> canvas_;
-    Ref<KoroGame::KoroFrameManager> manager_;
     Ref<GameScenesManager> scenes_;
 };
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,13 +34,33 @@ struct ReceivedRequest {
     }
 };
 
-// A plain-HTTP server on 127.0.0.1 for tests: one thread, one connection at a time. The handler
+// One accepted connection as the server reads and writes it: the socket itself by default; a
+// server that speaks through another layer (TLS) gives its own.
+class ServerConnection {
+  public:
+    explicit ServerConnection(int fd) : fd_(fd) {}
+    virtual ~ServerConnection() = default;
+    int Fd() const { return fd_; }
+    // Bytes read already and waiting above the socket, so that no wait on the socket is needed.
+    virtual bool Pending() const { return false; }
+    virtual ssize_t Read(char* buffer, std::size_t size) { return recv(fd_, buffer, size, 0); }
+    virtual ssize_t Write(const char* data, std::size_t size) { return send(fd_, data, size, MSG_NOSIGNAL); }
+
+  private:
+    int fd_;
+};
+
+// An HTTP server on 127.0.0.1 for tests: one thread, one connection at a time. The handler
 // returns the raw answer to send, or nothing to keep the connection open without answering.
+// `wrap` makes the connection of an accepted socket (null refuses it); without it the server
+// speaks plain HTTP.
 class LocalHttpServer {
   public:
     using Handler = std::function<std::optional<std::string>(const ReceivedRequest&)>;
+    using Wrap = std::function<std::unique_ptr<ServerConnection>(int fd)>;
 
-    explicit LocalHttpServer(Handler handler) : handler_(std::move(handler)) {
+    explicit LocalHttpServer(Handler handler, Wrap wrap = {})
+        : handler_(std::move(handler)), wrap_(std::move(wrap)) {
         listen_ = socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
         setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -65,6 +86,7 @@ class LocalHttpServer {
     std::string Url(const std::string& path = "/") const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
+    int Port() const { return port_; }
 
     std::vector<ReceivedRequest> Requests() const {
         std::lock_guard lock(mutex_);
@@ -118,9 +140,10 @@ class LocalHttpServer {
     }
 
   private:
-    // Waits until the socket is readable or the server stops; false when stopping.
-    bool WaitReadable(int fd) {
+    // Waits until the connection has bytes to read or the server stops; false when stopping.
+    bool WaitReadable(int fd, const ServerConnection* connection = nullptr) {
         while (!stop_) {
+            if (connection && connection->Pending()) return true;
             pollfd p{fd, POLLIN, 0};
             int n = poll(&p, 1, 20);
             if (n > 0) return true;
@@ -132,30 +155,35 @@ class LocalHttpServer {
         while (WaitReadable(listen_)) {
             int client = accept(listen_, nullptr, nullptr);
             if (client < 0) continue;
-            Serve(client);
+            {
+                std::unique_ptr<ServerConnection> connection =
+                    wrap_ ? wrap_(client) : std::make_unique<ServerConnection>(client);
+                if (connection) Serve(*connection);
+            }
             close(client);
         }
     }
 
-    void Serve(int client) {
-        std::string data;
+    // Reads more of the request; false when the connection ends or the server stops.
+    bool ReadMore(ServerConnection& connection, std::string& into) {
         char buffer[65536];
+        if (!WaitReadable(connection.Fd(), &connection)) return false;
+        ssize_t n = connection.Read(buffer, sizeof buffer);
+        if (n <= 0) return false;
+        into.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    void Serve(ServerConnection& connection) {
+        std::string data;
         std::size_t headerEnd;
-        while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos) {
-            if (!WaitReadable(client)) return;
-            ssize_t n = recv(client, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
-            data.append(buffer, static_cast<std::size_t>(n));
-        }
+        while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos)
+            if (!ReadMore(connection, data)) return;
         ReceivedRequest request;
         const std::size_t contentLength = ParseHead(data.substr(0, headerEnd), request);
         request.body = data.substr(headerEnd + 4);
-        while (request.body.size() < contentLength) {
-            if (!WaitReadable(client)) return;
-            ssize_t n = recv(client, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
-            request.body.append(buffer, static_cast<std::size_t>(n));
-        }
+        while (request.body.size() < contentLength)
+            if (!ReadMore(connection, request.body)) return;
         {
             std::lock_guard lock(mutex_);
             requests_.push_back(request);
@@ -163,18 +191,20 @@ class LocalHttpServer {
         std::optional<std::string> reply = handler_(request);
         if (!reply) {
             // Stay silent until the client gives up or the server stops.
-            while (WaitReadable(client))
-                if (recv(client, buffer, sizeof buffer, 0) <= 0) return;
+            std::string ignored;
+            while (ReadMore(connection, ignored))
+                ignored.clear();
             return;
         }
         for (std::size_t sent = 0; sent < reply->size();) {
-            ssize_t n = send(client, reply->data() + sent, reply->size() - sent, MSG_NOSIGNAL);
+            ssize_t n = connection.Write(reply->data() + sent, reply->size() - sent);
             if (n <= 0) return;
             sent += static_cast<std::size_t>(n);
         }
     }
 
     Handler handler_;
+    Wrap wrap_;
     int listen_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
