@@ -31,6 +31,7 @@ struct FactoryTraits<FactoryKind::fertilizer> {
     static constexpr AdReason gift = AdReason::Reward_Fert;
     static constexpr int giftItem = 19006;
     static constexpr bool closeSound = true;
+    static constexpr const char* boxesField = "fertilizerMakeBoxes";
 };
 template <>
 struct FactoryTraits<FactoryKind::fodder> {
@@ -42,6 +43,7 @@ struct FactoryTraits<FactoryKind::fodder> {
     static constexpr AdReason gift = AdReason::Reward_Fodder;
     static constexpr int giftItem = 19012;
     static constexpr bool closeSound = false;
+    static constexpr const char* boxesField = "fodderMakeBoxes";
 };
 
 // One make box of a factory panel. The box is unlocked (its slot added) the first time it is
@@ -81,6 +83,15 @@ class FactoryMakeBox : public engine::Component {
     void Harvest();
     void SpeedUp();
     void UpdateProduct();
+    // The kinds' own names of the choice listener and the choice display.
+    void SetFertilizer(NoticeEnum id, engine::Args& args) requires(K == FactoryKind::fertilizer) {
+        SetProduct(id, args);
+    }
+    void UpdateFertilizer() requires(K == FactoryKind::fertilizer) { UpdateProduct(); }
+    void SetFodder(NoticeEnum id, engine::Args& args) requires(K == FactoryKind::fodder) {
+        SetProduct(id, args);
+    }
+    void UpdateFodder() requires(K == FactoryKind::fodder) { UpdateProduct(); }
 
     bool IsIdle() const;
     bool IsRunning() const;

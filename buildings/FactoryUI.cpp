@@ -84,7 +84,7 @@ void FactoryUI<K>::RegisterComponent(const char* name) {
     using P = FactoryUI<K>;
     auto fields = Fields<P>();
     fields.push_back(Field<P>("zooItemCountText", &P::zooItemCountText));
-    fields.push_back(Field<P>("makeBoxes", &P::makeBoxes));
+    fields.push_back(Field<P>(Traits::boxesField, &P::makeBoxes));
     fields.push_back(Field<P>("adButton", &P::adButton));
     engine::ComponentRegistry::Register<P>(name, std::move(fields));
 }

@@ -18,7 +18,11 @@ void Statuary::BuildButton() {
 void Statuary::Unlock() {
     OtherBuilding::Unlock();
     KoroFramework::NoticeTool::Broadcast(NoticeEnum::UPDATEUNLOCKPART_HOME);
-    Invoke([] { KoroFramework::NoticeTool::Broadcast(NoticeEnum::UPDATEBASEBUTTON); }, kBaseButtonDelay);
+    Invoke([this] { DelayUpdateBaseButton(); }, kBaseButtonDelay);
+}
+
+void Statuary::DelayUpdateBaseButton() {
+    KoroFramework::NoticeTool::Broadcast(NoticeEnum::UPDATEBASEBUTTON);
 }
 
 void Statuary::ShowUI() {

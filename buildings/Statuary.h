@@ -10,6 +10,8 @@ class Statuary : public OtherBuilding {
     void BuildButton() override;
     void Unlock() override;
     void ShowUI() override;
+    // Runs kBaseButtonDelay seconds after the statuary is finished: the bottom buttons refresh.
+    void DelayUpdateBaseButton();
 
     static constexpr double kBaseButtonDelay = 2.0;
 };

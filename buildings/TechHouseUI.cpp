@@ -64,8 +64,8 @@ void TechHouseUI<K>::RegisterComponent(const char* name) {
     using engine::Field;
     using P = TechHouseUI<K>;
     auto fields = Fields<P>();
-    fields.push_back(Field<P>("researchButton", &P::researchButton));
-    fields.push_back(Field<P>("makeBoxes", &P::makeBoxes));
+    fields.push_back(Field<P>(ResearchTraits<K>::buttonField, &P::researchButton));
+    fields.push_back(Field<P>(ResearchTraits<K>::boxesField, &P::makeBoxes));
     engine::ComponentRegistry::Register<P>(name, std::move(fields));
 }
 

@@ -19,6 +19,9 @@ class TechHouseUI : public BuildingUI {
     void Upgrade() override;
     void OnAfterAnimation(KoroGame::FrameAniType) override {}
     void Update();
+    // The kinds' own names of the refresh.
+    void UpdateSeed() requires(K == TechKind::seed) { Update(); }
+    void UpdateFry() requires(K == TechKind::fry) { Update(); }
     void Resort(NoticeEnum id, engine::Args& args);
 
     static void RegisterComponent(const char* name);

@@ -165,7 +165,7 @@ void TechResearchButton<K>::RegisterComponent(const char* name) {
         name, {Field<B>("idleObjects", &B::idleObjects), Field<B>("runObjects", &B::runObjects),
                Field<B>("completeObjects", &B::completeObjects), Field<B>("timeText", &B::timeText),
                Field<B>("slider", &B::slider), Field<B>("addButton", &B::addButton),
-               Field<B>("harvestButton", &B::harvestButton), Field<B>("kindPic", &B::kindPic),
+               Field<B>("harvestButton", &B::harvestButton), Field<B>(Traits::picField, &B::kindPic),
                Field<B>("adButton", &B::adButton)});
 }
 

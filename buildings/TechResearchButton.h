@@ -30,6 +30,9 @@ struct ResearchTraits<TechKind::seed> {
     static constexpr const char* subtitleKey = "解锁种子科技小标题";
     static constexpr const char* messageKey = "解锁种子科技信息";
     static constexpr AdReason speedUp = AdReason::SeedTechTime;
+    static constexpr const char* picField = "seedPic";
+    static constexpr const char* buttonField = "seedButton";
+    static constexpr const char* boxesField = "seedMakeBoxes";
     static bool Researched(int id);
     static void Record(int id);
 };
@@ -42,6 +45,9 @@ struct ResearchTraits<TechKind::fry> {
     static constexpr const char* subtitleKey = "解锁鱼苗科技小标题";
     static constexpr const char* messageKey = "解锁鱼苗科技信息";
     static constexpr AdReason speedUp = AdReason::FryTechTime;
+    static constexpr const char* picField = "fryPic";
+    static constexpr const char* buttonField = "fryButton";
+    static constexpr const char* boxesField = "fryMakeBoxes";
     static bool Researched(int id);
     static void Record(int id);
 };
@@ -77,6 +83,13 @@ class TechResearchButton : public engine::Component {
     void AddButton();
     void Harvest();
     void SpeedUp();
+    // The kinds' own names of the look and of the start handler.
+    void InitSeedButton() requires(K == TechKind::seed) { InitButton(); }
+    void SeedTech_Make(NoticeEnum id, engine::Args& args) requires(K == TechKind::seed) {
+        TechMake(id, args);
+    }
+    void InitFryButton() requires(K == TechKind::fry) { InitButton(); }
+    void FryTech_Make(NoticeEnum id, engine::Args& args) requires(K == TechKind::fry) { TechMake(id, args); }
 
     bool IsIdle() const;
     bool IsRunning() const;

@@ -78,6 +78,31 @@ void TechnologyBoxOf<K>::ShowView(int view) {
 }
 
 template <TechnologyKind K>
+void TechnologyBoxOf<K>::TechnologyIsLock() {
+    ShowView(kLocked);
+}
+
+template <TechnologyKind K>
+void TechnologyBoxOf<K>::TechnologyIsIdle() {
+    ShowView(kIdle);
+}
+
+template <TechnologyKind K>
+void TechnologyBoxOf<K>::TechnologyIsRun() {
+    ShowView(kRunning);
+}
+
+template <TechnologyKind K>
+void TechnologyBoxOf<K>::TechnologyIsToComplete() {
+    ShowView(kReady);
+}
+
+template <TechnologyKind K>
+void TechnologyBoxOf<K>::TechnologyIsCompleted() {
+    ShowView(kCompleted);
+}
+
+template <TechnologyKind K>
 int TechnologyBoxOf<K>::View() const {
     const std::vector<engine::Ref<engine::GameObject>>* lists[] = {&lockObjects, &idleObjects, &runObjects,
                                                                    &toCompleteObjects, &completedObjects};
@@ -111,19 +136,19 @@ void TechnologyBoxOf<K>::Set(int building, int technology) {
     const auto* timer = TimerModule::Instance().GetTimerData(buildingID);
     const int state = Traits::State(technologyID);
     if (state == 2) {
-        ShowView(kCompleted);
+        TechnologyIsCompleted();
         SetPredictTime(false);
     } else if (state == 1) {
         if (timer && timer->itemID == technologyID) {
-            ShowView(kRunning);
+            TechnologyIsRun();
             SetPredictTime(false);
         } else {
-            ShowView(kIdle);
+            TechnologyIsIdle();
             SetPredictTime(true);
         }
         if (timer && timer->itemID != technologyID) Show(startButton, false);
     } else {
-        ShowView(kLocked);
+        TechnologyIsLock();
         SetPredictTime(false);
     }
 }
@@ -184,7 +209,7 @@ template <TechnologyKind K>
 void TechnologyBoxOf<K>::Run(NoticeEnum, engine::Args&) {
     const int left = FactoryParts::Countdown(buildingID, timeText, slider);
     if (left == -1) return;
-    if (left <= 0) ShowView(kReady);
+    if (left <= 0) TechnologyIsToComplete();
 }
 
 template <TechnologyKind K>

@@ -53,6 +53,13 @@ class TechnologyBoxOf : public engine::Component {
     void GetCoffee();
     void SpeedUp();
     void ResortWorkingRole(NoticeEnum id, engine::Args& args);
+    // The five views; each hides the other four lists. The running view runs the tick at once
+    // and then on RUN; the ready view binds the complete button and stops the tick.
+    void TechnologyIsLock();
+    void TechnologyIsIdle();
+    void TechnologyIsRun();
+    void TechnologyIsToComplete();
+    void TechnologyIsCompleted();
 
     // The view shown now: 0 locked, 1 idle, 2 running, 3 ready, 4 completed; -1 none.
     int View() const;

@@ -28,6 +28,10 @@ class Zoo : public engine::Component {
     Zoo();
 
     SceneDispatch& Dispatch() { return *dispatch_; }
+    // The handler of its notice [plot id (0 for a stroll), type]; queues one task.
+    void AddZooTask(int landID, RequestRoleType type) { dispatch_->AddTask(landID, type); }
+    // Every queued task of that plot and type goes.
+    void CancelZooTask(int landID, RequestRoleType type) { dispatch_->CancelTask(landID, type); }
     std::vector<int> FindAllFreeRoles() const;
     int GetSlotID(int landID) const { return landID; }
     int GetRole(int landID) const;

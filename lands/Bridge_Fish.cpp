@@ -82,7 +82,7 @@ void Bridge_Fish::Build(int k) {
 }
 
 void Bridge_Fish::PressSpeedUp(int k) {
-    ExpansionParts::SpeedUp(SlotOf(k), AdReason::FishCoverTime);
+    if (k >= 1 && k <= 2) ExpansionParts::SpeedUpExpansion(*this, k, AdReason::FishCoverTime);
 }
 
 void Bridge_Fish::Run(NoticeEnum, engine::Args&) {

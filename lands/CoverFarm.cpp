@@ -69,7 +69,7 @@ void CoverFarm::Build(int k) {
 }
 
 void CoverFarm::PressSpeedUp(int k) {
-    ExpansionParts::SpeedUp(SlotOf(k), AdReason::FarmCoverTime);
+    if (k >= 1 && k <= 3) ExpansionParts::SpeedUpExpansion(*this, k, AdReason::FarmCoverTime);
 }
 
 void CoverFarm::Run(NoticeEnum, engine::Args&) {

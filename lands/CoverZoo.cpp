@@ -59,7 +59,7 @@ void CoverZoo::Build(int k) {
 }
 
 void CoverZoo::PressSpeedUp(int k) {
-    ExpansionParts::SpeedUp(SlotOf(k), AdReason::ZooCoverTIme);
+    if (k >= 1 && k <= 2) ExpansionParts::SpeedUpExpansion(*this, k, AdReason::ZooCoverTIme);
 }
 
 void CoverZoo::Run(NoticeEnum, engine::Args&) {

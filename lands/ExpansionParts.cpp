@@ -56,14 +56,24 @@ void OpenParts(const std::vector<std::string>& parts, std::initializer_list<int>
     }
 }
 
-void SpeedUp(int slotID, AdReason reason) {
+void AdEvent(int slotID, bool success) {
+    if (success) TimerModule::Instance().ADTimeJump(slotID);
+}
+
+void DiamondEvent(int slotID) {
+    TimerModule::Instance().CompleteTimer(slotID);
+}
+
+void SpeedUp(int slotID, AdReason reason, AdCallback ad, std::function<void()> diamonds) {
     KoroFramework::NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(3)});
-    AdCallback ad = [slotID](AdReason, bool success) {
-        if (success) TimerModule::Instance().ADTimeJump(slotID);
-    };
-    std::function<void()> diamonds = [slotID] { TimerModule::Instance().CompleteTimer(slotID); };
-    KoroFramework::OpenWindow(FrameData::FrameEnum::UI_ADCommon, reason, ad, diamonds, true,
-                              TimerModule::Instance().GetNextTime(slotID));
+    KoroFramework::OpenWindow(FrameData::FrameEnum::UI_ADCommon, reason, std::move(ad), std::move(diamonds),
+                              true, TimerModule::Instance().GetNextTime(slotID));
+}
+
+void SpeedUp(int slotID, AdReason reason) {
+    SpeedUp(
+        slotID, reason, [slotID](AdReason, bool success) { AdEvent(slotID, success); },
+        [slotID] { DiamondEvent(slotID); });
 }
 
 void Bind(const std::vector<engine::Ref<engine::GameObject>>& buildButtons,

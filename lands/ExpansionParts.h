@@ -43,6 +43,34 @@ void OpenParts(const std::vector<std::string>& parts, std::initializer_list<int>
 // callback (a watched ad moves the timer on) and the diamond callback (it finishes the timer).
 // An ad that reports failure changes nothing.
 void SpeedUp(int slotID, AdReason reason);
+// The same with the expansion's own callbacks.
+void SpeedUp(int slotID, AdReason reason, AdCallback ad, std::function<void()> diamonds);
+// The callbacks: a watched ad moves the timer under `slotID` on (nothing on failure); paying
+// diamonds finishes it. The next tick shows the result.
+void AdEvent(int slotID, bool success);
+void DiamondEvent(int slotID);
+// The speed-up dialog of expansion k of `cover`: its AdEventOf(k, reason, success) and
+// DiamondEventOf(k) take the dialog's answers to the expansion's own callbacks. The dialog may
+// outlive the map object; then the answers act on the slot directly.
+template <class Cover>
+void SpeedUpExpansion(Cover& cover, int k, AdReason reason) {
+    const engine::Ref<Cover> self(&cover);
+    const int slotID = cover.SlotOf(k);
+    SpeedUp(
+        slotID, reason,
+        [self, k, slotID](AdReason answer, bool success) {
+            if (Cover* c = self.Get())
+                c->AdEventOf(k, answer, success);
+            else
+                AdEvent(slotID, success);
+        },
+        [self, k, slotID] {
+            if (Cover* c = self.Get())
+                c->DiamondEventOf(k);
+            else
+                DiamondEvent(slotID);
+        });
+}
 
 // The looks of covered expansions built in order (farm and zoo): entry k - 1 of each list is
 // expansion k.

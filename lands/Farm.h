@@ -28,6 +28,10 @@ class Farm : public engine::Component {
     Farm();
 
     SceneDispatch& Dispatch() { return *dispatch_; }
+    // The handler of its notice [plot id (0 for a stroll), type]; queues one task.
+    void AddFarmTask(int landID, RequestRoleType type) { dispatch_->AddTask(landID, type); }
+    // Every queued task of that plot and type goes.
+    void CancelFarmTask(int landID, RequestRoleType type) { dispatch_->CancelTask(landID, type); }
     std::vector<int> FindAllFreeRoles() const;
     int GetSlotID(int landID) const;
     int GetRole(int landID) const;

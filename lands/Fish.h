@@ -27,6 +27,10 @@ class Fish : public engine::Component {
     Fish();
 
     SceneDispatch& Dispatch() { return *dispatch_; }
+    // The handler of its notice [plot id (0 for a stroll), type]; queues one task.
+    void AddFishTask(int landID, RequestRoleType type) { dispatch_->AddTask(landID, type); }
+    // Every queued task of that plot and type goes.
+    void CancelFishTask(int landID, RequestRoleType type) { dispatch_->CancelTask(landID, type); }
     std::vector<int> FindAllFreeRoles() const;
     int GetSlotID(int landID) const;
     int GetRole(int landID) const;

@@ -8,6 +8,8 @@
 #include "lands/Fish.h"
 #include "lands/FishLand.h"
 #include "lands/FishRoleSign.h"
+#include "lands/FishTest.h"
+#include "lands/FishTest2.h"
 #include "lands/Fishing.h"
 #include "lands/FishingUI.h"
 #include "lands/Land.h"
@@ -39,6 +41,8 @@ void RegisterLandsComponents() {
     WorkingPlaceBag::RegisterComponent();
     WorkingRoleBox::RegisterComponent();
     CropZoomAnim::RegisterComponent();
+    FishTest::RegisterComponent();
+    FishTest2::RegisterComponent();
     Farm::RegisterComponent();
     Fish::RegisterComponent();
     Trade::RegisterComponent();

@@ -65,6 +65,9 @@ class TechMakeBox : public engine::Component {
     void Init();
     void StartWork(int kind);
     void Make(NoticeEnum id, engine::Args& args);
+    // The kinds' own names of the choice handler.
+    void MakeSeed(NoticeEnum id, engine::Args& args) requires(K == TechKind::seed) { Make(id, args); }
+    void MakeFry(NoticeEnum id, engine::Args& args) requires(K == TechKind::fry) { Make(id, args); }
     void Run(NoticeEnum id, engine::Args& args);
     void Get();
     void AddButton();

@@ -21,6 +21,8 @@ class Trade : public engine::Component {
     Trade();
 
     SceneDispatch& Dispatch() { return *dispatch_; }
+    // The handler of its notice [plot id (0 for a stroll), type]; queues one task.
+    void AddTradeTask(int landID, RequestRoleType type) { dispatch_->AddTask(landID, type); }
     std::vector<int> FindAllFreeRoles() const;
     int GetRole(int) const { return 0; }
     // Shows the harbour look of the home level.

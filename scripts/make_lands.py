@@ -5,8 +5,9 @@ The map templates (assets/templates/Prefabs/Scenes/Farm.json, Fish.json, Trade.j
 the maps issue put there (lines, day light, birds); this script replaces their land holders
 (plots, ponds, fishing spots, worker signs, stroll targets, covers and bridges, walkable ground,
 the controller on the root) and writes the windows UI_ShowLandDetail, UI_ShowWorkingRole,
-UI_ShowWorkingPlaceRoles, UI_Fishing and UI_Zoo and the two effects the plots place. Standard library
-only; run it again after changing a layout and commit its output.
+UI_ShowWorkingPlaceRoles, UI_Fishing and UI_Zoo and the two effects the plots place, and draws the
+small fish that swims in the fishing lakes (sprites/lands/lake_fish.svg). Standard library only; run
+it again after changing a layout and commit its output.
 
 Objects that a plot, a sign or an expansion shows and hides itself are inactive in the template:
 the template's own activation pass runs after the plot has chosen its look, and would show again
@@ -310,7 +311,8 @@ def pond(pid, pos):
                      (80, 80))], active=False)
     run = obj("Run", (0, 0), [sprite("lands/pond", (PLOT, PLOT), 1)], [
         obj("Sea", (0, 0), [sprite("lands/pond_sea", (PLOT, PLOT), 4)], active=False),
-        obj("Fish", (0, 0.05), [sprite("", (0.8, 0.8), 3)], active=False),
+        obj("Swim", (0, 0.05), None, [
+            obj("Fish", (0, 0), [sprite("", (0.8, 0.8), 3), {"type": "FishTest"}], active=False)]),
         obj("Slider", (0, -0.68), [sprite("ui/kit/slider_track", (1.0, 0.1), 6),
                                    {"type": "SpriteSlider", "yellow": ref("./Fill")}],
             [obj("Fill", (0, 0), [sprite("ui/kit/slider_fill", (1.0, 0.1), 7)])], active=False),
@@ -332,7 +334,7 @@ def pond(pid, pos):
     ]
     comp = {"type": "FishLand", "landID": pid, "fishLandType": "saltwater" if pid >= 25 else "freshwater",
             "isBuildingTimeText": ref("./Building/Canvas/BuildTime"), "slider": ref("./Run/Slider"),
-            "fishPic": ref("./Run/Fish"), "sea": ref("./Run/Sea"), "fence": ref("./Fence"),
+            "fishPic": ref("./Run/Swim/Fish"), "sea": ref("./Run/Sea"), "fence": ref("./Fence"),
             "lockList": [ref("./Lock")], "buildingList": [ref("./Building")], "idleList": [ref("./Idle")],
             "runList": [ref("./Run")], "fishFarmingButton": ref("./Idle/Canvas/FishFarmingButton"),
             "buildButton": ref("./Lock/Canvas/BuildButton"), "harvestSign": ref("./Ripe"),
@@ -358,7 +360,10 @@ def fishing_spot(sid, x, y, water):
             "boxText": ref("./Box/Canvas/BoxButton/Count"), "boxImage": ref("./Box/Canvas/BoxButton"),
             "pig_Fish": ref("./PigFish")}
     return obj("Spot%d" % sid, (x, y), [comp], [
-        obj("Lake", (0, 0.55), [sprite("lands/lake", (1.6, 0.8), 0)]),
+        obj("Lake", (0, 0.55), [sprite("lands/lake", (1.6, 0.8), 0)], [
+            obj("Swimmer", (0.3, 0.05), None, [
+                obj("Fish", (0, 0), [sprite("lands/lake_fish", (0.3, 0.2), 1, None if water == "freshwater" else [0.75, 0.85, 1, 1]),
+                                     {"type": "FishTest2"}])])]),
         lock, building, look("Idle", False), look("Run", False),
         obj("PigFish", (0, 0.2), [sprite("role/pig/IdleUp_0", (0.55, 0.55), 5), {"type": "Animator"}], active=False),
         obj("Box", (0.32, -0.4), None, [world_canvas("Canvas", (0, 0), [
@@ -626,6 +631,21 @@ def fishing_window():
         close_button()])
 
 
+LAKE_FISH = (
+    '<svg xmlns="http://www.w3.org/2000/svg" width="96" height="64" viewBox="0 0 96 64">'
+    '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
+    '<stop offset="0" stop-color="#f4a15a"/><stop offset="1" stop-color="#d9703a"/></linearGradient></defs>'
+    # the tail on the right: the fish faces left, the way it sets off
+    '<path d="M62 32 L88 14 C84 26 84 38 88 50 Z" fill="url(#g)" stroke="#5a3a2a" stroke-width="3" '
+    'stroke-linejoin="round" stroke-linecap="round"/>'
+    '<ellipse cx="40" cy="32" rx="30" ry="19" fill="url(#g)" stroke="#5a3a2a" stroke-width="3"/>'
+    '<path d="M36 14 C42 6 52 8 56 15" fill="#d9703a" stroke="#5a3a2a" stroke-width="3" stroke-linecap="round"/>'
+    '<path d="M44 30 C48 36 48 40 44 44" fill="none" stroke="#5a3a2a" stroke-width="2.5" stroke-linecap="round"/>'
+    '<circle cx="24" cy="28" r="4.5" fill="#4a3426"/><circle cx="22.5" cy="26.5" r="1.5" fill="#ffffff"/>'
+    '<ellipse cx="34" cy="22" rx="12" ry="4" fill="#ffffff" fill-opacity="0.45"/>'
+    '</svg>\n')
+
+
 def write(path, data):
     target = TEMPLATES / path
     target.parent.mkdir(parents=True, exist_ok=True)
@@ -643,6 +663,7 @@ def main():
     write("ui/UI_ShowWorkingPlaceRoles.json", place_window())
     write("ui/UI_Fishing.json", fishing_window())
     write("ui/UI_Zoo.json", zoo_window())
+    (ROOT / "assets" / "sprites" / "lands" / "lake_fish.svg").write_text(LAKE_FISH, encoding="utf-8")
 
 
 if __name__ == "__main__":

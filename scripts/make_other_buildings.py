@@ -101,8 +101,9 @@ def factory_box(i, cls, slot):
 
 def factory_window(name, cls, box_cls, slots):
     fields = h.building_window_fields()
+    boxes = "fertilizerMakeBoxes" if cls.startswith("Fertilizer") else "fodderMakeBoxes"
     fields.update({"type": cls, "zooItemCountText": ref("Panel/ZooItem/Count"),
-                   "makeBoxes": [ref("Panel/Boxes/Box%d" % i) for i in range(3)], "adButton": ref("Panel/AdGift")})
+                   boxes: [ref("Panel/Boxes/Box%d" % i) for i in range(3)], "adButton": ref("Panel/AdGift")})
     return h.window(name, fields, [h.panel((960, 1200), (0, -40), h.building_window_top() + [
         obj("ZooItem", [rt((300, 60), (-280, -150), (0.5, 1))],
             [obj("Pic", [rt((50, 50), (-80, 0)), image(WHITE, "icons/items/504", False, True)]),
@@ -130,10 +131,10 @@ def make_box(i, cls, slot):
     ])
 
 
-def research_button(cls):
+def research_button(cls, kind):
     fields = {"type": cls, "idleObjects": [ref("./Idle")], "runObjects": [ref("./Run")],
               "completeObjects": [ref("./Complete")], "timeText": ref("./Run/Time"), "slider": ref("./Run/Slider"),
-              "addButton": ref("./Idle/Add"), "harvestButton": ref("./Complete/Harvest"), "kindPic": ref("./Pic"),
+              "addButton": ref("./Idle/Add"), "harvestButton": ref("./Complete/Harvest"), kind + "Pic": ref("./Pic"),
               "adButton": ref("./Run/AdButton")}
     return obj("Research", [rt((860, 260), (0, 330)), image([0.94, 0.88, 0.74, 1]), fields], [
         obj("Pic", [rt((150, 150), (-300, 0)), image(WHITE, aspect=True)]),
@@ -146,10 +147,11 @@ def research_button(cls):
 
 def tech_house_window(name, cls, button_cls, box_cls, slots):
     fields = h.building_window_fields()
-    fields.update({"type": cls, "researchButton": ref("Panel/Research"),
-                   "makeBoxes": [ref("Panel/Boxes/Box%d" % i) for i in range(3)]})
+    kind = "seed" if cls.startswith("Seed") else "fry"
+    fields.update({"type": cls, kind + "Button": ref("Panel/Research"),
+                   kind + "MakeBoxes": [ref("Panel/Boxes/Box%d" % i) for i in range(3)]})
     return h.window(name, fields, [h.panel((960, 1300), (0, -40), h.building_window_top() + [
-        research_button(button_cls),
+        research_button(button_cls, kind),
         obj("Boxes", [rt((900, 380), (0, -20))], [make_box(i, box_cls, s) for i, s in enumerate(slots)]),
         h.level_up_box((0, -450)),
     ])])

@@ -128,6 +128,23 @@ TEST_F(ExpansionsTest, DiamondsOpenOnTheNextTickAndAFailedAdChangesNothing) {
     EXPECT_TRUE(Slots().HaveKey(271));
 }
 
+TEST_F(ExpansionsTest, ASpeedUpActsOnItsOwnExpansionAlsoAfterTheMapObjectIsGone) {
+    Bridge_Fish& bridges = MakeBridges();
+    Timers().AddTimer(251, 0, engine::Clock::Now(), 1800, 1, false);
+    Timers().AddTimer(252, 0, engine::Clock::Now(), 3600, 1, false);
+    bridges.PressSpeedUp(2);
+    auto [ad, diamonds] = SpeedUpCallbacks();
+    const int first = Timers().GetNextTime(251), second = Timers().GetNextTime(252);
+    ad(AdReason::FishCoverTime, true);
+    EXPECT_EQ(Timers().GetNextTime(251), first) << "expansion 1 is not touched";
+    EXPECT_LT(Timers().GetNextTime(252), second);
+
+    engine::GameObject::DestroyImmediate(&bridges.gameObject());
+    diamonds();
+    EXPECT_EQ(Timers().GetNextTime(252), 0) << "the paid diamonds finish the timer all the same";
+    EXPECT_GT(Timers().GetNextTime(251), 0);
+}
+
 TEST_F(ExpansionsTest, FishBridgeTwoCanComeFirstWithEightPonds) {
     for (int id = 21; id <= 28; ++id)
         Unlocked(id, SlotType::fishFarming);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Tween.h"
 #include "lands/CropZoomAnim.h"
 #include "lands/FishRoleSign.h"
+#include "lands/FishTest.h"
+#include "lands/FishTest2.h"
 #include "lands/RolePanel.h"
 #include "lands/ShowLandDetailUI.h"
 #include "lands/WorkingPlaceBag.h"
@@ -152,6 +156,46 @@ TEST_F(PanelsTest, APulsingIconBreathesInWidthFourSecondsACycle) {
     StepSeconds(2.0);
     EXPECT_NEAR(icon->transform().LocalScale().x, 0.9f, 0.01f);
     EXPECT_FLOAT_EQ(icon->transform().LocalScale().y, 1.0f);
+}
+
+TEST_F(PanelsTest, APondFishBobsOneStepEveryTenFramesBetweenItsBounds) {
+    engine::GameObject* fish = engine::GameObject::Create("Fish").Get();
+    fish->AddComponent<FishTest>();
+    StepFrames(9);
+    EXPECT_FLOAT_EQ(fish->transform().LocalPosition().y, 0.0f) << "no step before the tenth frame";
+    // Downwards first; it turns at miny -0.01 and at maxy 0.01.
+    const float expected[] = {-0.01f, 0.0f, 0.01f, 0.0f, -0.01f, 0.0f};
+    StepFrames(1);
+    for (float y : expected) {
+        EXPECT_NEAR(fish->transform().LocalPosition().y, y, 1e-5f);
+        StepFrames(10);
+    }
+}
+
+TEST_F(PanelsTest, ASwimmingFishTurnsAtItsDrawnBoundsAndFacesTheWayItSwims) {
+    engine::GameObject* fish = engine::GameObject::Create("Fish").Get();
+    FishTest2& swim = fish->AddComponent<FishTest2>();
+    swim.maxTime = 1;
+    float x = fish->transform().LocalPosition().x;
+    bool mirrored = false;
+    int left = 0, right = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        StepFrames(1);
+        const float now = fish->transform().LocalPosition().x;
+        const float step = now - x;
+        EXPECT_NEAR(std::fabs(step), FishTest2::kStep, 1e-5f) << "frame " << frame;
+        EXPECT_EQ(step > 0, mirrored) << "a fish swimming right is mirrored, frame " << frame;
+        if (frame == 0) {
+            EXPECT_LT(step, 0) << "it sets off to the left";
+        }
+        (step > 0 ? right : left)++;
+        EXPECT_GE(now, swim.minX - FishTest2::kStep);
+        EXPECT_LE(now, swim.maxX + FishTest2::kStep);
+        x = now;
+        mirrored = fish->transform().LocalScale().x < 0;
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "lands/Farm.h"
 #include "lands/FishLand.h"
 #include "lands/FishRoleSign.h"
+#include "lands/FishTest.h"
+#include "lands/FishTest2.h"
 #include "lands/Fishing.h"
 #include "lands/Land.h"
 #include "state/DataModule.h"
@@ -300,7 +302,17 @@ TEST_F(LandsPlayTest, TheFarmAndFishMapsAreDrawnWithTheirPlots) {
     ASSERT_TRUE(PressButton(TabPath(4)));
     shoot("lands-farm");
     ASSERT_TRUE(PressButton(TabPath(2)));
+    // The fish of the ponds bob and those of the fishing lakes swim to and fro.
+    FishTest2* swimmer = Find<FishTest2>(
+        [](const FishTest2& f) { return f.gameObject().Path().find("Spot33") != std::string::npos; });
+    ASSERT_NE(swimmer, nullptr);
+    ASSERT_NE(Find<FishTest>([](const FishTest& f) {
+                  return f.gameObject().Path().find("Pond21") != std::string::npos;
+              }),
+              nullptr);
+    const float setOff = swimmer->transform().LocalPosition().x;
     shoot("lands-fish");
+    EXPECT_NE(swimmer->transform().LocalPosition().x, setOff);
     KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Fishing, 33);
     shoot("lands-fishing-window");
     ASSERT_TRUE(IsOpen(FrameEnum::UI_Fishing));

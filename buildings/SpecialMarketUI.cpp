@@ -1,4 +1,4 @@
-#include "buildings/TradesmanMarketUI.h"
+#include "buildings/SpecialMarketUI.h"
 
 #include <algorithm>
 
@@ -13,8 +13,8 @@ using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
 using namespace KoroGame;
 
-void TradesmanMarketUI::OnEnable() {
-    NoticeTool::RegisterNotice(NoticeEnum::UPDATEMARKET, NoticeCall(this, &TradesmanMarketUI::UpdateMarket));
+void SpecialMarketUI::OnEnable() {
+    NoticeTool::RegisterNotice(NoticeEnum::UPDATEMARKET, NoticeCall(this, &SpecialMarketUI::UpdateMarket));
     MapButtons::Bind(closeButton, [this] { Close(); });
     MapButtons::Bind(forSaleButton, [this] {
         MapButtons::PlaySound(kTabSound);
@@ -26,12 +26,11 @@ void TradesmanMarketUI::OnEnable() {
     });
 }
 
-void TradesmanMarketUI::OnDisable() {
-    NoticeTool::UnRegisterNotice(NoticeEnum::UPDATEMARKET,
-                                 NoticeCall(this, &TradesmanMarketUI::UpdateMarket));
+void SpecialMarketUI::OnDisable() {
+    NoticeTool::UnRegisterNotice(NoticeEnum::UPDATEMARKET, NoticeCall(this, &SpecialMarketUI::UpdateMarket));
 }
 
-void TradesmanMarketUI::Init(engine::Args& args) {
+void SpecialMarketUI::Init(engine::Args& args) {
     KoroFrame::Init(args);
     specialTradesManID = engine::Arg<int>(args, 1);
     if (cargoParent)
@@ -44,7 +43,7 @@ void TradesmanMarketUI::Init(engine::Args& args) {
     SetCargo_ForSale();
 }
 
-void TradesmanMarketUI::Show(bool sale) {
+void SpecialMarketUI::Show(bool sale) {
     showingSale = sale;
     for (const auto& cell : cargos)
         MapButtons::SetShown(cell, false);
@@ -63,28 +62,28 @@ void TradesmanMarketUI::Show(bool sale) {
     }
 }
 
-void TradesmanMarketUI::SetCargo_ForSale() {
+void SpecialMarketUI::SetCargo_ForSale() {
     Show(true);
 }
 
-void TradesmanMarketUI::SetCargo_Wanted() {
+void SpecialMarketUI::SetCargo_Wanted() {
     Show(false);
 }
 
-void TradesmanMarketUI::UpdateMarket(NoticeEnum, engine::Args& args) {
+void SpecialMarketUI::UpdateMarket(NoticeEnum, engine::Args& args) {
     Show(engine::Arg<bool>(args, 0));
 }
 
-void TradesmanMarketUI::Close() {
+void SpecialMarketUI::Close() {
     MapButtons::PlaySound(kCloseSound);
     HideFrame(frameEnum);
 }
 
-void TradesmanMarketUI::RegisterComponent() {
+void SpecialMarketUI::RegisterComponent() {
     using engine::Field;
-    using T = TradesmanMarketUI;
+    using T = SpecialMarketUI;
     engine::ComponentRegistry::Register<T>(
-        "TradesmanMarketUI",
+        "SpecialMarketUI",
         {Field<T>("cargoParent", &T::cargoParent), Field<T>("forSaleButton", &T::forSaleButton),
          Field<T>("wantedButton", &T::wantedButton), Field<T>("buttonTabs", &T::buttonTabs),
          Field<T>("closeButton", &T::closeButton)});

@@ -1,4 +1,4 @@
-#include "buildings/TravellingTradesman.h"
+#include "buildings/SpecialTradesMan.h"
 
 #include "buildings/MapButtons.h"
 #include "engine/Clock.h"
@@ -17,18 +17,18 @@ using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
 using namespace KoroGame;
 
-void TravellingTradesman::OnEnable() {
-    NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &TravellingTradesman::Run));
+void SpecialTradesMan::OnEnable() {
+    NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &SpecialTradesMan::Run));
     MapButtons::Bind(idleButton, [this] {
         KoroFrame::ShowFrame(FrameData::FrameEnum::UI_SpecialMarket, speacialTradesManID);
     });
 }
 
-void TravellingTradesman::OnDisable() {
-    NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &TravellingTradesman::Run));
+void SpecialTradesMan::OnDisable() {
+    NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &SpecialTradesMan::Run));
 }
 
-void TravellingTradesman::Start() {
+void SpecialTradesMan::Start() {
     if (speacialTradesManID == 0) engine::Log::Error("有尚未配置ID的SPTM");
     if (TimerModule::Instance().HaveKey(speacialTradesManID))
         CheckState();
@@ -36,7 +36,7 @@ void TravellingTradesman::Start() {
         AddTimer0();
 }
 
-void TravellingTradesman::AddTimer0() {
+void SpecialTradesMan::AddTimer0() {
     auto& timers = TimerModule::Instance();
     timers.DeleteTimer(speacialTradesManID);
     auto row = SpecialTradesmanData::GetData(speacialTradesManID);
@@ -45,7 +45,7 @@ void TravellingTradesman::AddTimer0() {
     CheckState();
 }
 
-void TravellingTradesman::AddTimer1() {
+void SpecialTradesMan::AddTimer1() {
     auto& timers = TimerModule::Instance();
     timers.DeleteTimer(speacialTradesManID);
     auto row = SpecialTradesmanData::GetData(speacialTradesManID);
@@ -54,7 +54,7 @@ void TravellingTradesman::AddTimer1() {
     CheckState();
 }
 
-void TravellingTradesman::CheckState() {
+void SpecialTradesMan::CheckState() {
     const Timer* t = TimerModule::Instance().GetTimerData(speacialTradesManID);
     auto row = SpecialTradesmanData::GetData(speacialTradesManID);
     visible_ = t && t->itemID != 0 && row && KingModule::Instance().HaveKey(row->Condition.Value());
@@ -62,7 +62,7 @@ void TravellingTradesman::CheckState() {
         MapButtons::SetShown(o, visible_);
 }
 
-void TravellingTradesman::Run(NoticeEnum, engine::Args&) {
+void SpecialTradesMan::Run(NoticeEnum, engine::Args&) {
     auto& timers = TimerModule::Instance();
     const Timer* t = timers.GetTimerData(speacialTradesManID);
     if (!t || timers.GetNextTime(speacialTradesManID) != 0) return;
@@ -77,11 +77,11 @@ void TravellingTradesman::Run(NoticeEnum, engine::Args&) {
     }
 }
 
-void TravellingTradesman::RegisterComponent() {
+void SpecialTradesMan::RegisterComponent() {
     using engine::Field;
-    using T = TravellingTradesman;
+    using T = SpecialTradesMan;
     engine::ComponentRegistry::Register<T>(
-        "TravellingTradesman",
+        "SpecialTradesMan",
         {Field<T>("speacialTradesManID", &T::speacialTradesManID),
          Field<T>("tradesManObjects", &T::tradesManObjects), Field<T>("idleButton", &T::idleButton)});
 }
