@@ -40,11 +40,9 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_Fight",
     "UI_FertilizerMonsterFence",
     "UI_HandlingEvents",
-    "TestFrame",
     "UI_LoginWindow",
     "UI_RegisterWindow",
     "UI_Ending",
-    "UI_UTPR",
 };
 
 // A text key found in a template: a localised TextEx shows its text through LanguageData.
