@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_windows import (BLUE, OUT, button, close_button, framed, label, obj, rect, ref, text,  # noqa: E402
-                          window)
+                          window, write_templates)
 
 SETTING = os.path.join(OUT, "ui", "UI_Setting.json")
 SETTING_HEIGHT = 1010
@@ -64,11 +64,7 @@ TEMPLATES = {"ui/UI_UTPR": utpr, "ui/TestFrame": test_frame, "ui/UI_Setting": se
 
 
 def main():
-    for path, make in TEMPLATES.items():
-        made = make()
-        with open(os.path.join(OUT, path + ".json"), "w", encoding="utf-8") as f:
-            json.dump(made, f, ensure_ascii=False, indent=2)
-            f.write("\n")
+    write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

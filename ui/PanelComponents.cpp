@@ -12,6 +12,7 @@
 #include "ui/BaseTab.h"
 #include "ui/ClassPigUI.h"
 #include "ui/DynamicContentSize.h"
+#include "ui/FertilizerMonsterFence.h"
 #include "ui/FoodDetailUI.h"
 #include "ui/GMUI.h"
 #include "ui/GeneralIcon.h"
@@ -114,4 +115,5 @@ void RegisterPanelComponents() {
     DayGiftButton::RegisterComponent();
     DynamicContentSize::RegisterComponent();
     UTPRUI::RegisterComponent();
+    FertilizerMonsterFenceUI::RegisterComponent();
 }

@@ -38,7 +38,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_AdventureBag",
     "UI_EventCenter",
     "UI_Fight",
-    "UI_FertilizerMonsterFence",
     "UI_HandlingEvents",
     "UI_LoginWindow",
     "UI_RegisterWindow",
