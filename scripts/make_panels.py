@@ -386,11 +386,11 @@ def gm_window():
             dev_button("Add", "+", (340, 0), BLUE, (120, 100))])
 
     # The test window's button carries the scene part that opens TestFrame.
-    test_window = dev_button("TestWindow", "Test window", (0, -450), GREEN, (820, 100))
+    test_window = dev_button("TestWindow", "Test window", (0, -475), GREEN, (820, 100))
     test_window["components"].append({"type": "HomeScene", "startbtn": ref(".")})
-    return window("UI_GM", fields, [panel((900, 1060), (0, 0), [
+    return window("UI_GM", fields, [panel((900, 1120), (0, 0), [
         close_button(),
-        label("Title", "GM", 56, (600, 90), (0, 440)),
+        label("Title", "GM", 56, (600, 90), (0, 470)),
         dev_button("AddItem", "Add items", (-215, 240)),
         dev_button("AddRole", "Add pigs", (215, 240)),
         dev_button("QuickTimer", "Timers x0.01", (-215, 110), YELLOW),

@@ -231,6 +231,7 @@ TEST_F(GiftButtonsPlayTest, TheSettingsOpenTheTermsAndThePolicyAndTheDeveloperPa
     Logs().Clear();
     auto gm = Frames().GetFrames(FrameEnum::UI_GM);
     ASSERT_EQ(gm.size(), 1u) << ErrorText();
+    Shoot(*window, "developer-panel", 30);
     ASSERT_TRUE(PressButton(gm[0]->gameObject().Path() + "/Panel/TestWindow"));
     StepFrames(60);
     EXPECT_TRUE(IsOpen(FrameEnum::TestFrame));
