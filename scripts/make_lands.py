@@ -254,7 +254,9 @@ def walkable(parts, obstacles=()):
 
 
 def farm_map(old):
-    keep = [c for c in old["objects"][0]["children"] if c["name"] in ("topLine", "downLine", "DayLight", "Birds")]
+    # The monster fence is make_fence.py's.
+    keep = [c for c in old["objects"][0]["children"]
+            if c["name"] in ("topLine", "downLine", "DayLight", "Birds", "MonsterFence")]
     places = farm_plot_positions()
     lands = [farm_plot(pid, places[pid], pid in (7, 8, 11, 12)) for pid in range(1, 13)]
     signs = [worker_sign("Sign%d" % place, place, "farm", (0, (places[2 * (place - 120) - 1][1]) + 0.35))

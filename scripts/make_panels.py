@@ -385,9 +385,12 @@ def gm_window():
             label("Text", "", 36, (520, 90), (0, 0)),
             dev_button("Add", "+", (340, 0), BLUE, (120, 100))])
 
-    return window("UI_GM", fields, [panel((900, 920), (0, 0), [
+    # The test window's button carries the scene part that opens TestFrame.
+    test_window = dev_button("TestWindow", "Test window", (0, -475), GREEN, (820, 100))
+    test_window["components"].append({"type": "HomeScene", "startbtn": ref(".")})
+    return window("UI_GM", fields, [panel((900, 1120), (0, 0), [
         close_button(),
-        label("Title", "GM", 56, (600, 90), (0, 380)),
+        label("Title", "GM", 56, (600, 90), (0, 470)),
         dev_button("AddItem", "Add items", (-215, 240)),
         dev_button("AddRole", "Add pigs", (215, 240)),
         dev_button("QuickTimer", "Timers x0.01", (-215, 110), YELLOW),
@@ -396,6 +399,7 @@ def gm_window():
         dev_button("Clear", "Clear all data", (215, -20), RED),
         tuner("Sensitivity", -200),
         tuner("Dampening", -330),
+        test_window,
     ])])
 
 

@@ -10,13 +10,12 @@
 The parts come from make_windows.py (the cream panel with its brown frame, buttons, labels).
 Python standard library only; the output is the same on every run.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_windows import (GREEN, OUT, TEXT, WHITE, YELLOW, button, close_button, framed,  # noqa: E402
-                          image, label, obj, picture, rect, ref, text, window)
+from make_windows import (GREEN, TEXT, WHITE, YELLOW, button, close_button, framed,  # noqa: E402
+                          image, label, obj, picture, rect, ref, text, window, write_templates)
 
 DIAMOND = "icons/items/4"
 COIN = "icons/items/1"
@@ -97,11 +96,7 @@ TEMPLATES = {"ui/UI_ADGift": ad_gift, "ui/UI_RealName": real_name, "ui/UI_FirstS
 
 
 def main():
-    for path, make in TEMPLATES.items():
-        file = os.path.join(OUT, path + ".json")
-        with open(file, "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
+    write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -458,17 +458,23 @@ TEMPLATES = {
 }
 
 
+def write_templates(templates):
+    """Writes each template path (under assets/templates, without ".json") with what its maker returns."""
+    for path, make in templates.items():
+        file = os.path.join(OUT, path + ".json")
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        made = make()
+        with open(file, "w", encoding="utf-8") as f:
+            json.dump(made, f, ensure_ascii=False, indent=2)
+            f.write("\n")
+
+
 def main():
     if "--list" in sys.argv:
         for path in TEMPLATES:
             print(path)
         return
-    for path, make in TEMPLATES.items():
-        file = os.path.join(OUT, path + ".json")
-        os.makedirs(os.path.dirname(file), exist_ok=True)
-        with open(file, "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=2)
-            f.write("\n")
+    write_templates(TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -39,6 +39,7 @@ void AdMobManager::RequestRewardAd() {
         if (fill == "yes") {
             rewardedAd = std::make_shared<RewardedAd>();
             rewardedAd->serial = serial;
+            RegisterAdEvents();
             OnAdLoaded(true, "");
         } else {
             OnAdLoaded(false, "No fill.");
@@ -85,18 +86,41 @@ void AdMobManager::ShowRewardAd(AdReason why, AdCallback onResult) {
     rewardedAd->shown = true;
     const int serial = playing_ = rewardedAd->serial;
     const std::string show = ServiceSettings::Text(kService, "show", "reward");
-    engine::Log::Info("广告展示记录");
+    std::shared_ptr<RewardedAd> ad = rewardedAd;
+    if (ad->OnAdImpressionRecorded) ad->OnAdImpressionRecorded();
     if (show == "silent") return;
-    StartRoutine(Later(ServiceSettings::Number(kService, "show_seconds", 1), [this, show, serial] {
-        if (show == "reward") {
-            HandleRewardEarned(serial);
-            HandleAdClosed(serial);
-        } else if (show == "skip") {
-            HandleAdClosed(serial);
-        } else {
-            HandleAdFailed(serial, "The ad failed to show.");
+    StartRoutine(Later(ServiceSettings::Number(kService, "show_seconds", 1), [this, show, serial, ad] {
+        if (show == "reward") HandleRewardEarned(serial);
+        if (show == "reward" || show == "skip") {
+            if (ad->OnAdFullScreenContentClosed) ad->OnAdFullScreenContentClosed();
+        } else if (ad->OnAdFullScreenContentFailed) {
+            ad->OnAdFullScreenContentFailed("The ad failed to show.");
         }
     }));
+}
+
+void AdMobManager::RegisterAdEvents() {
+    if (!rewardedAd) return;
+    RewardedAd& ad = *rewardedAd;
+    const int serial = ad.serial;
+    ad.OnAdFullScreenContentClosed = nullptr;
+    ad.OnAdFullScreenContentFailed = nullptr;
+    ad.OnAdClicked = nullptr;
+    ad.OnAdImpressionRecorded = nullptr;
+    ad.OnAdFullScreenContentClosed = [this, serial] { HandleAdClosed(serial); };
+    ad.OnAdFullScreenContentFailed = [this, serial](const std::string& error) {
+        HandleAdFailed(serial, error);
+    };
+    ad.OnAdClicked = [this] { HandleAdClicked(); };
+    ad.OnAdImpressionRecorded = [this] { HandleAdImpressionRecorded(); };
+}
+
+void AdMobManager::HandleAdClicked() {
+    engine::Log::Info("广告被点击");
+}
+
+void AdMobManager::HandleAdImpressionRecorded() {
+    engine::Log::Info("广告展示记录");
 }
 
 void AdMobManager::HandleRewardEarned(int serial) {

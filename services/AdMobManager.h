@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,11 +21,18 @@
 // here "error" is a failure to show). The ad unit is the setting secrets.ad_unit_id.
 class AdMobManager : public Singleton<AdMobManager> {
   public:
-    // The stand-in SDK's rewarded ad.
+    // The stand-in SDK's rewarded ad with its four events (full-screen content closed, full-screen
+    // content failed with a message, clicked, impression recorded). The ad raises them; the
+    // manager's handlers are bound to them by RegisterAdEvents.
     struct RewardedAd {
         int serial = 0;
         bool shown = false;
         bool CanShowAd() const { return !shown; }
+
+        std::function<void()> OnAdFullScreenContentClosed;
+        std::function<void(const std::string&)> OnAdFullScreenContentFailed;
+        std::function<void()> OnAdClicked;
+        std::function<void()> OnAdImpressionRecorded;
     };
 
     std::shared_ptr<RewardedAd> rewardedAd;
@@ -57,9 +65,16 @@ class AdMobManager : public Singleton<AdMobManager> {
     void OnAdCompleted(bool success);
     void StartAdTimeout(double seconds);
     void StopAdTimeout();
+    // Binds the four handlers to the events of the current ad, each once: an earlier binding is
+    // removed first.
+    void RegisterAdEvents();
     void HandleRewardEarned(int serial);
     void HandleAdClosed(int serial);
     void HandleAdFailed(int serial, const std::string& error);
+    // "广告被点击".
+    void HandleAdClicked();
+    // "广告展示记录".
+    void HandleAdImpressionRecorded();
     engine::Routine Later(double realSeconds, std::function<void()> work);
 
     bool skipAd = false;

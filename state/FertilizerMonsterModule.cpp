@@ -71,6 +71,25 @@ void FertilizerMonsterModule::FreeMonster(int monsterID) {
     SetInFarm(monsterID, 0);
 }
 
+bool FertilizerMonsterModule::PutInFence(int key) {
+    const std::string refused = "FertilizerMonsterModule.PutInFence: " + std::to_string(key) + " refused: ";
+    const FertilizerMonsterSeri* record = dic.Find(key);
+    if (!record) {
+        engine::Log::Warning(refused + "no monster under this record key");
+        return false;
+    }
+    if (record->isInFarm != 0) {
+        engine::Log::Warning(refused + "it is in the fence already");
+        return false;
+    }
+    if (static_cast<int>(FindAllFenceMonster().size()) >= kFenceCapacity) {
+        engine::Log::Warning(refused + "the fence is full");
+        return false;
+    }
+    SetMonsterToFarm(key);
+    return true;
+}
+
 void FertilizerMonsterModule::SetInFarm(int key, std::int32_t isInFarm) {
     if (FertilizerMonsterSeri* record = dic.Find(key)) {
         record->isInFarm = isInFarm;

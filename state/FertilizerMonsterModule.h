@@ -35,6 +35,13 @@ class FertilizerMonsterModule
     void SetMonsterToFarm(int monsterID);
     void FreeMonster(int monsterID);
 
+    // How many monsters the farm's fence holds.
+    static constexpr int kFenceCapacity = 4;
+    // The fence window's way in: puts a free monster into the fence while the fence has room
+    // (SetMonsterToFarm, which saves). A key not held, a monster already in the fence or a full
+    // fence is refused with a warning and nothing is saved. Returns whether the monster moved.
+    bool PutInFence(int key);
+
     // Empties the records in memory only, without saving.
     void ClearAll() { dic.Clear(); }
 

@@ -11,12 +11,15 @@
 #include "ui/BaseButton.h"
 #include "ui/BaseTab.h"
 #include "ui/ClassPigUI.h"
+#include "ui/DynamicContentSize.h"
+#include "ui/FertilizerMonsterFence.h"
 #include "ui/FoodDetailUI.h"
 #include "ui/GMUI.h"
 #include "ui/GeneralIcon.h"
 #include "ui/GeneralUI.h"
 #include "ui/GetCoffeeUI.h"
 #include "ui/GetPigUI.h"
+#include "ui/GiftButtons.h"
 #include "ui/HandBookUI.h"
 #include "ui/HealthyGameUI.h"
 #include "ui/ItemDetailUI.h"
@@ -45,6 +48,7 @@
 #include "ui/TaskDetail.h"
 #include "ui/TaskRewardBox.h"
 #include "ui/TopFence.h"
+#include "ui/UTPRUI.h"
 
 void RegisterPanelComponents() {
     using engine::ComponentRegistry;
@@ -106,4 +110,10 @@ void RegisterPanelComponents() {
     InPurchasingBox::RegisterComponent();
     StoreUI::RegisterComponent();
     GiftBagDetailUI::RegisterComponent();
+    DiamondGift::RegisterComponent();
+    ResourceGift::RegisterComponent();
+    DayGiftButton::RegisterComponent();
+    DynamicContentSize::RegisterComponent();
+    UTPRUI::RegisterComponent();
+    FertilizerMonsterFenceUI::RegisterComponent();
 }

@@ -67,6 +67,14 @@ void SettingUI::OnEnable() {
         KoroFramework::PlaySound(KoroFramework::Sound::closeWindow);
         Close();
     });
+    auto openText = [](bool terms) {
+        return [terms] {
+            KoroFramework::PlaySound(KoroFramework::Sound::tap);
+            ShowFrame(FrameData::FrameEnum::UI_UTPR, terms);
+        };
+    };
+    PanelButtons::Rebind(utButton, openText(true));
+    PanelButtons::Rebind(prButton, openText(false));
 }
 
 void SettingUI::Close() {
@@ -80,5 +88,7 @@ void SettingUI::RegisterComponent() {
                       Field<SettingUI>("soundButtons", &SettingUI::soundButtons),
                       Field<SettingUI>("LanguageButton", &SettingUI::LanguageButton),
                       Field<SettingUI>("qqButton", &SettingUI::qqButton),
-                      Field<SettingUI>("closeButton", &SettingUI::closeButton)});
+                      Field<SettingUI>("closeButton", &SettingUI::closeButton),
+                      Field<SettingUI>("utButton", &SettingUI::utButton),
+                      Field<SettingUI>("prButton", &SettingUI::prButton)});
 }

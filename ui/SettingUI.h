@@ -8,7 +8,8 @@
 #include "framework/KoroFrame.h"
 
 // The settings window UI_Setting: the music and sound-effect switches (two buttons each: on and
-// off, either one toggles), the language window and the players' group. The switches belong to
+// off, either one toggles), the language window, the players' group, the user terms and the
+// privacy policy. The switches belong to
 // the sound manager and are global preferences ("MusicState", "SoundState": 0 on, 1 off); the
 // window reads them on opening and after each toggle and keeps no copy.
 //
@@ -22,6 +23,8 @@ class SettingUI : public KoroGame::KoroFrame {
     engine::Ref<engine::Button> LanguageButton;
     engine::Ref<engine::Button> qqButton;
     engine::Ref<engine::Button> closeButton;
+    // The user terms and the privacy policy (UI_UTPR with true and false).
+    engine::Ref<engine::Button> utButton, prButton;
 
     // Joins the players' group; set by the platform services.
     static inline std::function<void()> joinGroup;

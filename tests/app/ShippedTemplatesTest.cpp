@@ -38,13 +38,10 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_AdventureBag",
     "UI_EventCenter",
     "UI_Fight",
-    "UI_FertilizerMonsterFence",
     "UI_HandlingEvents",
-    "TestFrame",
     "UI_LoginWindow",
     "UI_RegisterWindow",
     "UI_Ending",
-    "UI_UTPR",
 };
 
 // A text key found in a template: a localised TextEx shows its text through LanguageData.
