@@ -116,13 +116,14 @@ STORING = {2, 4, 14, 20, 39}
 
 def logic_rows():
     rows = [LOGIC_HEADER]
-    for place, (step, message, top, after_plot, _) in enumerate(TOUR, start=1):
+    for place, (step, message, top, after_plot, anchor) in enumerate(TOUR, start=1):
         names, values = ["TU"], [str(place - 1)]
         if after_plot:
             names.append("PLOT")
             values.append(str(PLOT_DONE))
+        # The welcome's hole is the dialog itself: no finger there.
         rows.append([str(step), str(step in STORING), message, str(top), "|".join(names), "|".join(values), "TU",
-                     str(place), FINGER])
+                     str(place), FINGER if anchor else ""])
     for step, flag, value in PLOT_STEPS:
         rows.append([str(step), "True", "", "False", "", "", flag, str(value), ""])
     return rows

@@ -71,14 +71,25 @@ engine::RectTransform* LogicTag::Rectangle() const {
 
 engine::Vec2 LogicTag::ReportedPosition() const {
     const engine::RectTransform* rect = Rectangle();
-    const engine::Vec3 world = rect ? rect->transform().Position() : transform().Position();
-    return {world.x, world.y};
+    if (!rect) {
+        const engine::Vec3 world = transform().Position();
+        return {world.x, world.y};
+    }
+    // The centre of the rectangle, whatever its pivot: the hole and the finger go over the
+    // control itself.
+    const auto corners = rect->WorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
 engine::Vec2 LogicTag::ReportedSize() const {
     if (size.x != 0 || size.y != 0) return size;
-    if (const engine::RectTransform* rect = Rectangle()) return rect->Size();
-    return {1, 1};
+    const engine::RectTransform* rect = Rectangle();
+    if (!rect) return {1, 1};
+    if (!iscamerapos) return rect->Size();
+    // A map object's rectangle (a button on a canvas lying over the map) in world units.
+    const auto corners = rect->WorldCorners();
+    const engine::Vec3 across = corners[3] - corners[0], up = corners[1] - corners[0];
+    return {engine::Vec2{across.x, across.y}.Length(), engine::Vec2{up.x, up.y}.Length()};
 }
 
 void LogicTag::RegisterComponent() {

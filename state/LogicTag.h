@@ -22,7 +22,7 @@ namespace KoroFramework {
 //
 // Template fields: LogicID, recttrans (default: the object's own RectTransform), iscamerapos
 // (a map object: position and size in world units), canactive (default true), size (optional:
-// the reported size, for map objects without a rectangle of the right size), test (unused).
+// the reported size instead of the rectangle's), test (unused).
 class LogicTag : public engine::Component {
   public:
     int LogicID = 0;
@@ -41,10 +41,11 @@ class LogicTag : public engine::Component {
     // is this anchor's.
     void ActiveInvoke(NoticeEnum id, engine::Args& args);
 
-    // The place reported: the world position (x, y) of the rectangle's object, or of the own
-    // object when there is no rectangle.
+    // The place reported: the world position (x, y) of the rectangle's centre (whatever its
+    // pivot), or of the own object when there is no rectangle.
     engine::Vec2 ReportedPosition() const;
-    // The size reported: `size` when given (not zero), else the rectangle's size, else (1, 1).
+    // The size reported: `size` when given (not zero); else the rectangle's size, in its own
+    // units for a control and in world units for a map object; (1, 1) without a rectangle.
     engine::Vec2 ReportedSize() const;
 
     static void RegisterComponent();
