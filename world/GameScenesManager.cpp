@@ -325,7 +325,8 @@ void GameScenesManager::GuideLooksAt(NoticeEnum, engine::Args& args) {
     const engine::Vec3 target{engine::Arg<float>(args, 1), engine::Arg<float>(args, 2), 0};
     const engine::Vec2 at = camera->WorldToScreen(target);
     const engine::Vec2 screen = engine::Screen::Size();
-    if (at.x >= kSideBand && at.x <= screen.x - kSideBand && at.y >= kBottomBand && at.y <= screen.y - kTopBand)
+    if (at.x >= kSideBand && at.x <= screen.x - kSideBand && at.y >= kBottomBand &&
+        at.y <= screen.y - kTopBand)
         return;
     engine::Transform& t = camera->gameObject().transform();
     const engine::Vec3 now = t.Position();
