@@ -7,21 +7,21 @@
   village chief of the guide dialog, and the ending picture;
 - the templates ui/guide/finger (the finger the LogicData rows name, its pivot on the tip of the
   hoof), UI_GuideMask (the guide mask window with its mask object) and UI_Ending (the ending
-  window with its picture and close button);
-- the anchor of guide step 2 on the tab bar's farm button (ui/BaseTab, whose other objects are
-  kept as they are).
+  window with its picture and close button).
+
+It places no guide anchor on the game's controls (the first step's anchor is part of the home
+scene's guide mask).
 
 The guide mask and the guide dialog of the home scene live in assets/scenes/home.json
 (Canvas/GuideMask and Canvas/GuideMessage), written by hand like the rest of that scene.
 
 Python standard library only; the output is the same on every run.
 """
-import json
 import sys
 
 sys.path.insert(0, str(__import__("pathlib").Path(__file__).resolve().parent))
 import make_sprites as ms  # noqa: E402
-from make_home import BROWN, CREAM, TEMPLATES, WHITE, close_button, image, obj, ref, rt, stretch, window, write  # noqa: E402
+from make_home import BROWN, CREAM, WHITE, close_button, image, obj, ref, rt, stretch, window, write  # noqa: E402
 
 SPRITES = ms.ASSETS / "sprites"
 FINGER = "ui/guide/finger"
@@ -30,9 +30,6 @@ FINGER_SIZE = 160
 FINGER_SCALE = 1.25
 # The tip of the hoof in the finger picture (SVG units, y down), where the template's pivot sits.
 FINGER_TIP = (40, 150)
-# The tab bar's farm button (BaseTab map buttons by index: farm is 4) carries step 2's anchor.
-FARM_BUTTON = "SceneButton4"
-STEP_FARM = 2
 
 
 # --- Pictures.
@@ -51,8 +48,8 @@ def finger():
     sleeve = ms.rect(-6, 108, 80, 40, ms.BLUE, s, 14)
     cuff = ms.rect(-10, 104, 88, 14, ms.light(ms.BLUE, 0.4), s, 7)
     tx, ty = FINGER_TIP
-    p.add(ms.group([sleeve, cuff, foot, knuckles, thumb, toe, hoof], "translate(%g %g) rotate(205)" % (tx, ty)),
-          ms.shine(tx + 14, ty - 46, 6, 14))
+    p.add(ms.group([sleeve, cuff, foot, knuckles, thumb, toe, hoof], "translate(%g %g) rotate(205) scale(0.82)" % (tx, ty)),
+          ms.shine(tx + 12, ty - 38, 5, 12))
     return p
 
 
@@ -78,10 +75,9 @@ def chief():
 
 
 def ending():
-    """The happy end: the village square with a clapping pig, bunting and a big sun."""
+    """The happy end: the village with a clapping pig under bunting, and stars of joy."""
     p = ms.story_picture("village", "Clap")
     s = p.stroke()
-    p.add(ms.circle(770, 130, 80, ms.YELLOW, s), ms.shine(745, 105, 26, 14))
     flags = []
     for k in range(9):
         x = 60 + k * 95
@@ -118,29 +114,11 @@ def guide_mask_window():
 
 def ending_window():
     return window("UI_Ending", {"type": "EndingUI", "closeButton": ref("Panel/CloseButton")}, [
-        obj("Panel", [rt((960, 1040)), image(BROWN)], [
-            obj("Inner", [rt((936, 1016)), image(CREAM, raycast=False)]),
-            obj("Picture", [rt((880, 880), (0, 40)), image(WHITE, "ui/guide/ending", False, True)]),
+        obj("Panel", [rt((960, 1060)), image(BROWN)], [
+            obj("Inner", [rt((936, 1036)), image(CREAM, raycast=False)]),
+            # Below the close button in the panel's top corner.
+            obj("Picture", [rt((880, 880), (0, -50)), image(WHITE, "ui/guide/ending", False, True)]),
             close_button()])])
-
-
-def anchor_farm_button():
-    path = TEMPLATES / "ui" / "BaseTab.json"
-    data = json.loads(path.read_text(encoding="utf-8"))
-
-    def find(o, name):
-        if o["name"] == name:
-            return o
-        for c in o.get("children", []):
-            hit = find(c, name)
-            if hit:
-                return hit
-        return None
-
-    button = find(data["objects"][0], FARM_BUTTON)
-    comps = [c for c in button["components"] if c["type"] != "LogicTag"]
-    button["components"] = comps + [{"type": "LogicTag", "LogicID": STEP_FARM}]
-    path.write_text(json.dumps(data, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
 
 
 def main():
@@ -148,7 +126,6 @@ def main():
     write(FINGER, finger_template())
     write("ui/UI_GuideMask", guide_mask_window())
     write("ui/UI_Ending", ending_window())
-    anchor_farm_button()
     return 0
 
 
