@@ -9,7 +9,8 @@
   hoof), UI_GuideMask (the guide mask window with its mask object) and UI_Ending (the ending
   window with its picture and close button).
 
-The guide's steps and their anchors on the controls are make_tour.py's.
+It places no guide anchor on the game's controls (the first step's anchor is part of the home
+scene's guide mask).
 
 The guide mask and the guide dialog of the home scene live in assets/scenes/home.json
 (Canvas/GuideMask and Canvas/GuideMessage), written by hand like the rest of that scene.
@@ -20,7 +21,7 @@ import sys
 
 sys.path.insert(0, str(__import__("pathlib").Path(__file__).resolve().parent))
 import make_sprites as ms  # noqa: E402
-from make_home import BROWN, CREAM, TEMPLATES, WHITE, close_button, image, obj, ref, rt, stretch, window, write  # noqa: E402
+from make_home import BROWN, CREAM, WHITE, close_button, image, obj, ref, rt, stretch, window, write  # noqa: E402
 
 SPRITES = ms.ASSETS / "sprites"
 FINGER = "ui/guide/finger"
@@ -47,8 +48,8 @@ def finger():
     sleeve = ms.rect(-6, 108, 80, 40, ms.BLUE, s, 14)
     cuff = ms.rect(-10, 104, 88, 14, ms.light(ms.BLUE, 0.4), s, 7)
     tx, ty = FINGER_TIP
-    p.add(ms.group([sleeve, cuff, foot, knuckles, thumb, toe, hoof], "translate(%g %g) rotate(205)" % (tx, ty)),
-          ms.shine(tx + 14, ty - 46, 6, 14))
+    p.add(ms.group([sleeve, cuff, foot, knuckles, thumb, toe, hoof], "translate(%g %g) rotate(205) scale(0.82)" % (tx, ty)),
+          ms.shine(tx + 12, ty - 38, 5, 12))
     return p
 
 
@@ -74,10 +75,9 @@ def chief():
 
 
 def ending():
-    """The happy end: the village square with a clapping pig, bunting and a big sun."""
+    """The happy end: the village with a clapping pig under bunting, and stars of joy."""
     p = ms.story_picture("village", "Clap")
     s = p.stroke()
-    p.add(ms.circle(770, 130, 80, ms.YELLOW, s), ms.shine(745, 105, 26, 14))
     flags = []
     for k in range(9):
         x = 60 + k * 95
@@ -114,9 +114,10 @@ def guide_mask_window():
 
 def ending_window():
     return window("UI_Ending", {"type": "EndingUI", "closeButton": ref("Panel/CloseButton")}, [
-        obj("Panel", [rt((960, 1040)), image(BROWN)], [
-            obj("Inner", [rt((936, 1016)), image(CREAM, raycast=False)]),
-            obj("Picture", [rt((880, 880), (0, 40)), image(WHITE, "ui/guide/ending", False, True)]),
+        obj("Panel", [rt((960, 1060)), image(BROWN)], [
+            obj("Inner", [rt((936, 1036)), image(CREAM, raycast=False)]),
+            # Below the close button in the panel's top corner.
+            obj("Picture", [rt((880, 880), (0, -50)), image(WHITE, "ui/guide/ending", False, True)]),
             close_button()])])
 
 

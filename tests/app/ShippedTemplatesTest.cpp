@@ -43,7 +43,6 @@ const std::set<std::string> kNotYetBuilt = {
     "TestFrame",
     "UI_LoginWindow",
     "UI_RegisterWindow",
-    "UI_Ending",
     "UI_UTPR",
 };
 

@@ -12,6 +12,7 @@
 #include "framework/NoticeTool.h"
 #include "state/LanguageModule.h"
 #include "state/LogicModule.h"
+#include "state/LogicTag.h"
 #include "state/MyTool.h"
 #include "state/SlotModule.h"
 #include "state/SlotSeri.h"
@@ -28,7 +29,9 @@ namespace {
 using KoroFramework::LogicModule;
 
 // A new player who has seen the opening story, at the first steps of the guide in the home
-// scene: the dark mask with its hole on the anchored control, the finger, the chief's words.
+// scene: the dark mask with its hole on the anchored control, the finger, the chief's words. The
+// first step's anchor is the home scene's own (a tap on the chief's words); the second one is put
+// on the tab bar's farm button here.
 class GuidePlayTest : public StartRoadTest {
   protected:
     static constexpr const char* kUser = "g1";
@@ -63,9 +66,14 @@ class GuidePlayTest : public StartRoadTest {
         const auto c = engine::RectTransform::Of(o).WorldCorners();
         return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
     }
-    static int Step() {
-        const int* tu = LogicModule::Instance().logicdict.Find("TU");
-        return tu ? *tu : 0;
+    // Whether the step's activation has written its flags.
+    static bool Done(int step) {
+        const auto& row = *LogicData::GetData(step);
+        for (std::size_t i = 0; i < row.ActiveNameArray.size(); ++i) {
+            const int* held = LogicModule::Instance().logicdict.Find(row.ActiveNameArray[i]);
+            if (!held || *held != row.ActiceValueArray.at(i).Value()) return false;
+        }
+        return true;
     }
     static std::string Words(int step) {
         return KoroGame::LanguageModule::Instance().GetLanguage(LogicData::GetData(step)->Message);
@@ -97,23 +105,30 @@ TEST_F(GuidePlayTest, TheFirstTwoStepsShowTheHoleTheFingerAndTheWordsAndATapInTh
     // A tap outside the hole reaches nothing.
     Ui().Tap({hole.x, hole.y + 600});
     StepFrames(3);
-    EXPECT_EQ(Step(), 0);
+    EXPECT_FALSE(Done(1));
 
+    // The second step's anchor on the farm button, where the guide's data could point it.
+    auto& anchor = Object(FarmButton()).AddComponent<KoroFramework::LogicTag>();
+    anchor.LogicID = 2;
+    anchor.Check();
     Ui().Tap(hole);
     StepFrames(3);
-    EXPECT_EQ(Step(), 1);
-    // The statue stands already, so its build button (step 2) is passed over.
-    LogicModule::Instance().Active(2);
-    StepFrames(2);
+    EXPECT_TRUE(Done(1));
+    EXPECT_FALSE(Done(2));
 
-    // Step 3: the farm button of the tab bar.
+    // Step 2, on the farm button of the tab bar.
     engine::GameObject& farm = Object(FarmButton());
-    EXPECT_EQ(Presenter().logicID, 3);
-    ASSERT_TRUE(Presenter().fingerobj) << "step 3 names the finger";
-    EXPECT_FALSE(Presenter().fingerobj->ActiveSelf()) << "shown 0.8 s later";
-    EXPECT_EQ(Dialog().guideText->text, Words(3));
+    EXPECT_EQ(Presenter().logicID, 2);
+    const bool finger = !LogicData::GetData(2)->Prefab.empty();
+    ASSERT_EQ(static_cast<bool>(Presenter().fingerobj), finger);
+    if (finger) {
+        EXPECT_FALSE(Presenter().fingerobj->ActiveSelf()) << "shown 0.8 s later";
+    }
+    EXPECT_EQ(Dialog().guideText->text, Words(2));
     StepSeconds(1);
-    EXPECT_TRUE(Presenter().fingerobj->ActiveSelf());
+    if (finger) {
+        EXPECT_TRUE(Presenter().fingerobj->ActiveSelf());
+    }
     const engine::Vec2 button = CentreOf(farm);
     const engine::Vec3 touch = Mask().touchRect->transform().Position();
     EXPECT_NEAR(touch.x, button.x, 0.01);
@@ -123,11 +138,27 @@ TEST_F(GuidePlayTest, TheFirstTwoStepsShowTheHoleTheFingerAndTheWordsAndATapInTh
 
     Ui().Tap(button);
     StepFrames(3);
-    EXPECT_EQ(Step(), 3);
+    EXPECT_TRUE(Done(2));
     StepSeconds(2);
     EXPECT_EQ(GameScenesManager::instance->sceneNow, GameScenesManager::Scene::planting)
         << "the farm button did what a tap does";
     Shoot(*window, "guide_step3_farm");
+}
+
+TEST_F(GuidePlayTest, TheEndingWindowShowsItsPictureAndClosesWithItsButton) {
+    auto window = OffscreenWindow();
+    SeedFinishedGuide("e1");
+    LoadHome();
+    Login("e1");
+    ASSERT_TRUE(RunUntilTicking());
+    StepSeconds(2);
+    KoroGame::KoroFrame::ShowFrame(FrameEnum::UI_Ending);
+    StepSeconds(0.5);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_Ending));
+    Shoot(*window, "guide_ending");
+    const std::string path = Frames().GetFrames(FrameEnum::UI_Ending).back()->gameObject().Path();
+    ASSERT_TRUE(PressButton(path + "/Panel/CloseButton"));
+    EXPECT_FALSE(IsOpen(FrameEnum::UI_Ending));
 }
 
 }  // namespace

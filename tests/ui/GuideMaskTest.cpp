@@ -28,6 +28,7 @@
 #include "ui/GuideMaskUI.h"
 #include "ui/KoroMaskManager.h"
 #include "ui/PanelComponents.h"
+#include "ui/Tutorial.h"
 
 namespace {
 
@@ -516,6 +517,22 @@ TEST_F(GuideDialogTest, TheMaskWindowShowsItsMaskOnSetGuideMaskStateAndClosesOnC
     EXPECT_FALSE(window->guideMask->ActiveSelf());
     NoticeTool::Broadcast(NoticeEnum::CLOSEGUIDEMASK);
     EXPECT_FALSE(KoroGame::KoroFrameManager::GetShared()->HaveFrame(Frame::UI_GuideMask));
+}
+
+TEST_F(GuideDialogTest, TheStepHolderMovesToItsFirstPlaceAndSilencesTheButtonOrGoesWithoutOne) {
+    engine::Button& button = AddButton("TutorialButton", {300, 300}, {100, 100});
+    Ref<GameObject> place = GameObject::Create("Place", canvas_.Get());
+    Ref<GameObject> holder = GameObject::Create("Holder", canvas_.Get());
+    auto& tutorial = holder->AddComponent<Tutorial>();
+    tutorial.tutorialButton = Ref<GameObject>(&button.gameObject());
+    tutorial.buttonPlaces = {place};
+    Ref<GameObject> lonely = GameObject::Create("Lonely", canvas_.Get());
+    lonely->AddComponent<Tutorial>();
+    StepFrames(2);
+    EXPECT_EQ(holder->Parent(), place.Get());
+    ASSERT_TRUE(button.Press());
+    EXPECT_TRUE(clicks_.empty()) << "its listeners were replaced by one that does nothing";
+    EXPECT_FALSE(lonely) << "no place: it destroys itself";
 }
 
 }  // namespace
