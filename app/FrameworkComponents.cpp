@@ -31,6 +31,7 @@
 #include "services/AdMobManager.h"
 #include "services/ServiceComponents.h"
 #include "services/VersionManager.h"
+#include "state/LogicTag.h"
 #include "state/TimerManager.h"
 #include "ui/LocalImage.h"
 #include "ui/PanelComponents.h"
@@ -77,6 +78,7 @@ void RegisterFrameworkComponents() {
     SoundManager::RegisterComponent();
     Test::RegisterComponent();
     TimerManager::RegisterComponent();
+    KoroFramework::LogicTag::RegisterComponent();
     LockInterScript::RegisterComponent();
     RegisterWorldComponents();
     RegisterLandsComponents();

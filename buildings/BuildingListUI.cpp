@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "state/BuildingModule.h"
 #include "state/HouseModule.h"
+#include "state/LogicTag.h"
 #include "state/MyTool.h"
 #include "tables/BuildingData.h"
 
@@ -27,8 +28,17 @@ std::vector<int> BuildingListUI::Offered() {
     return offered;
 }
 
+int BuildingListUI::GuidedBuilding() {
+    for (int key : BuildingData::GetKeys()) {
+        auto row = BuildingData::GetData(key);
+        if (row && row->BuildType == BuildingData::BuildEnum::Home) return key;
+    }
+    return 0;
+}
+
 void BuildingListUI::Init(engine::Args& args) {
     KoroFrame::Init(args);
+    const int guided = GuidedBuilding();
     for (auto& box : boxes)
         if (box) engine::GameObject::Destroy(box.Get());
     boxes.clear();
@@ -37,7 +47,11 @@ void BuildingListUI::Init(engine::Args& args) {
         engine::Ref<engine::GameObject> box = engine::Templates::Instantiate(boxPath, parent);
         if (!box) return;
         box->SetName("BuildingBox" + std::to_string(id));
-        if (auto* cell = box->GetComponent<BuildingBox>()) cell->Set(id);
+        auto* cell = box->GetComponent<BuildingBox>();
+        if (cell) cell->Set(id);
+        if (cell && cell->buildButton && id == guided)
+            for (auto* tag : cell->buildButton->GetComponents<KoroFramework::LogicTag>())
+                tag->SetEnabled(true);
         boxes.push_back(box);
     }
 }

@@ -12,6 +12,7 @@
 #include "ui/BaseTab.h"
 #include "ui/ClassPigUI.h"
 #include "ui/DynamicContentSize.h"
+#include "ui/EndingUI.h"
 #include "ui/FertilizerMonsterFence.h"
 #include "ui/FoodDetailUI.h"
 #include "ui/GMUI.h"
@@ -20,10 +21,14 @@
 #include "ui/GetCoffeeUI.h"
 #include "ui/GetPigUI.h"
 #include "ui/GiftButtons.h"
+#include "ui/GuideDialogUI.h"
+#include "ui/GuideHighlightMask.h"
+#include "ui/GuideMaskUI.h"
 #include "ui/HandBookUI.h"
 #include "ui/HealthyGameUI.h"
 #include "ui/ItemDetailUI.h"
 #include "ui/KingGiftBox.h"
+#include "ui/KoroMaskManager.h"
 #include "ui/LanguageUI.h"
 #include "ui/LoadingUI.h"
 #include "ui/LocationTipsUI.h"
@@ -48,6 +53,7 @@
 #include "ui/TaskDetail.h"
 #include "ui/TaskRewardBox.h"
 #include "ui/TopFence.h"
+#include "ui/Tutorial.h"
 #include "ui/UTPRUI.h"
 
 void RegisterPanelComponents() {
@@ -63,6 +69,13 @@ void RegisterPanelComponents() {
     ComponentRegistry::Register<PlotUI>("PlotUI", {Field<PlotUI>("plotParent", &PlotUI::plotParent),
                                                    Field<PlotUI>("nextButton", &PlotUI::nextButton),
                                                    Field<PlotUI>("jumpButton", &PlotUI::jumpButton)});
+    ComponentRegistry::Register<EndingUI>("EndingUI",
+                                          {Field<EndingUI>("closeButton", &EndingUI::closeButton)});
+    KoroFramework::GuideHighlightMask::RegisterComponent();
+    KoroFramework::KoroMaskManager::RegisterComponent();
+    GuideMaskUI::RegisterComponent();
+    GuideDialogUI::RegisterComponent();
+    Tutorial::RegisterComponent();
     Story::RegisterComponent();
     RewardBag::RegisterComponent();
     GetPigUI::RegisterComponent();

@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/ui/Screen.h"
 #include "framework/GameStateManager.h"
 #include "framework/KoroFrame.h"
 #include "framework/KoroFrameManager.h"
@@ -170,6 +171,7 @@ void GameScenesManager::RegisterNotices(bool on) {
         {NoticeEnum::NOTICEMINING, NoticeCall(this, &GameScenesManager::NoticeMining)},
         {NoticeEnum::NOTICEZOO, NoticeCall(this, &GameScenesManager::NoticeZoo)},
         {NoticeEnum::FIGHTBEGIN, NoticeCall(this, &GameScenesManager::FightBegin)},
+        {NoticeEnum::MASK_SHOW, NoticeCall(this, &GameScenesManager::GuideLooksAt)},
         {NoticeEnum::FIGHTCLEAR, NoticeCall(this, &GameScenesManager::FightClear)},
     };
     for (const auto& [id, call] : listeners) {
@@ -214,6 +216,7 @@ void GameScenesManager::Enter(Scene scene, const engine::Args* branchArgs) {
     if (info.secondSound != 0)
         NoticeTool::Broadcast(NoticeEnum::PLAYSOUND, engine::Args{engine::Box(info.secondSound)});
     KoroGame::KoroFrame::HideAllFrame();
+    guideLookedAt_ = -1;  // the guide's map object is looked for again on the new map
     if (engine::Camera* camera = engine::Camera::Main()) {
         engine::Transform& t = camera->gameObject().transform();
         t.SetPosition({info.x, 0, t.Position().z});
@@ -309,6 +312,25 @@ float GameScenesManager::GetLeftPosX_OtherScenes() const {
 }
 float GameScenesManager::GetRightPosX_OtherScenes() const {
     return otherRightPosX - HalfView().x;
+}
+
+void GameScenesManager::GuideLooksAt(NoticeEnum, engine::Args& args) {
+    // The screen bands the top bar and the bottom tab bar cover (screen points of 1080 x 1920).
+    constexpr float kTopBand = 260, kBottomBand = 320, kSideBand = 60;
+    const int step = engine::Arg<int>(args, 0);
+    if (!engine::Arg<bool>(args, 5) || step == guideLookedAt_) return;
+    guideLookedAt_ = step;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    const engine::Vec3 target{engine::Arg<float>(args, 1), engine::Arg<float>(args, 2), 0};
+    const engine::Vec2 at = camera->WorldToScreen(target);
+    const engine::Vec2 screen = engine::Screen::Size();
+    if (at.x >= kSideBand && at.x <= screen.x - kSideBand && at.y >= kBottomBand &&
+        at.y <= screen.y - kTopBand)
+        return;
+    engine::Transform& t = camera->gameObject().transform();
+    const engine::Vec3 now = t.Position();
+    t.SetPosition(Clamp({IsHome() ? target.x : now.x, target.y, now.z}));
 }
 
 engine::Vec3 GameScenesManager::Clamp(engine::Vec3 p) const {

@@ -100,6 +100,7 @@ class GameScenesManager : public engine::Component {
     void SetUpAfterBuild();
     void StartCheckTimer();
     void RegisterNotices(bool on);
+    int guideLookedAt_ = -1;  // the last guide step GuideLooksAt has seen
 
     // Step B of a switch to `scene`; `branchID` is the branch adventure's id for
     // NOTICEBRANCHADVENTURE.
@@ -115,6 +116,11 @@ class GameScenesManager : public engine::Component {
     void NoticeLumbering(NoticeEnum id, engine::Args& args);
     void NoticeMining(NoticeEnum id, engine::Args& args);
     void NoticeZoo(NoticeEnum id, engine::Args& args);
+    // MASK_SHOW [step, x, y, width, height, world, can activate]: the first time a guide step
+    // points at a map object that lies outside the part of the screen between the top and bottom
+    // bars, the camera moves over it (within the map's limits; x only on the home map), because
+    // nobody can drag the map while the guide's mask is up.
+    void GuideLooksAt(NoticeEnum id, engine::Args& args);
     void FightBegin(NoticeEnum id, engine::Args& args);
     void FightClear(NoticeEnum id, engine::Args& args);
 

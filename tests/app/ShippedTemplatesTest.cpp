@@ -41,7 +41,6 @@ const std::set<std::string> kNotYetBuilt = {
     "UI_HandlingEvents",
     "UI_LoginWindow",
     "UI_RegisterWindow",
-    "UI_Ending",
 };
 
 // A text key found in a template: a localised TextEx shows its text through LanguageData.

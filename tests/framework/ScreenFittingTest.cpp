@@ -195,7 +195,8 @@ TEST_F(StickTest, OnlyTheControllingTouchEndsControl) {
 namespace {
 
 // Every screen-space canvas of the shipped scenes and templates carries the fit: its scaler, the
-// tablet detector and the canvas settings that drive them.
+// tablet detector and the canvas settings that drive them. A canvas that overrides the sorting sits
+// inside another canvas (the guide's mask, dialog and finger over the windows) and fits nothing.
 TEST(ShippedCanvases, EachCarriesItsScreenFit) {
     const std::filesystem::path assets = std::filesystem::path(SNOUT_SOURCE_DIR) / "assets";
     int canvases = 0;
@@ -212,14 +213,18 @@ TEST(ShippedCanvases, EachCarriesItsScreenFit) {
             const engine::Json& object = *stack.back();
             stack.pop_back();
             std::vector<std::string> types;
-            bool worldSpace = false;  // a canvas over map objects fits nothing to the screen
+            bool worldSpace = false;   // a canvas over map objects fits nothing to the screen
+            bool sortingOnly = false;  // a canvas inside another one that only sorts its part above
             if (object.contains("components"))
                 for (const auto& c : object["components"]) {
                     types.push_back(c.value("type", ""));
-                    if (types.back() == "Canvas") worldSpace = c.value("renderMode", "") == "WorldSpace";
+                    if (types.back() == "Canvas") {
+                        worldSpace = c.value("renderMode", "") == "WorldSpace";
+                        sortingOnly = c.value("overrideSorting", false);
+                    }
                 }
             auto has = [&](const char* t) { return std::find(types.begin(), types.end(), t) != types.end(); };
-            if (has("Canvas") && !worldSpace) {
+            if (has("Canvas") && !worldSpace && !sortingOnly) {
                 ++canvases;
                 for (const char* needed : {"CanvasScaler", "TabletDetector", "KoroCanvusSettings"})
                     EXPECT_TRUE(has(needed))

@@ -22,11 +22,11 @@ class GuideTest : public StartRoadTest {
 };
 
 TEST_F(GuideTest, TheTutorialEndsOnlyWhenItsLastStepsFlagIsPassed) {
-    // The last step up to 94 (39) waits for TU above 38.
+    // The last step up to 94 (39, the last of the tour's 21 steps) waits for TU above 20.
     EXPECT_TRUE(Guide().IsInTU()) << "a fresh player";
-    SetFlag("TU", 38);
+    SetFlag("TU", 20);
     EXPECT_TRUE(Guide().IsInTU()) << "equal to the expected value is not enough";
-    SetFlag("TU", 39);
+    SetFlag("TU", 21);
     EXPECT_FALSE(Guide().IsInTU());
 }
 

@@ -137,7 +137,7 @@ void StartRoadTest::Login(const std::string& id) {
 }
 
 void StartRoadTest::SeedFinishedGuide(const std::string& id) {
-    // The last tutorial step waits for TU above 38.
+    // The last tutorial step waits for TU above 20; any higher value is past the guide.
     engine::OrderedDict<std::string, int> flags;
     flags.Add("TU", 39);
     KoroFramework::DataTools::SaveStruct("LogicDict" + id, flags);
