@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,13 @@ class BoundedFile {
     // The same as bytes.
     static std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path, std::size_t max_bytes,
                                                std::string_view what);
+    // The file's bytes at the start of `buffer`, which is kept from one read to the next: it
+    // grows when a file needs more room and never shrinks, so a reused buffer is neither
+    // allocated nor cleared again. Answers the count of bytes read; nothing, with nothing read,
+    // when the file cannot be opened or is not a regular file; other failures throw as Read.
+    static std::optional<std::size_t> ReadRegularInto(const std::filesystem::path& path,
+                                                      std::size_t max_bytes, std::string_view what,
+                                                      std::vector<std::uint8_t>& buffer);
 };
 
 }  // namespace engine

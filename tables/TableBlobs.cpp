@@ -1,5 +1,6 @@
 #include "tables/TableBlobs.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -39,8 +40,13 @@ void TableBlobs::SetToolRoot(std::optional<std::filesystem::path> root) {
     ToolRoot() = std::move(root);
 }
 
-std::vector<std::uint8_t> TableBlobs::ReadAsset(std::string_view fileout) {
-    std::string path = "data/" + std::string(fileout);
+namespace {
+
+// The file of the asset `path` ("data/<name>"); throws engine::Error "no data asset" when there
+// is none. With `buffer` and no engine running, a regular file under the tool root is read into
+// it at once (its byte count set in `read`), which saves a separate look at the file.
+std::filesystem::path FindAsset(const std::string& path, std::vector<std::uint8_t>* buffer,
+                                std::optional<std::size_t>& read) {
     std::optional<std::filesystem::path> file;
     if (engine::Engine::CurrentOrNull()) {
         file = engine::Assets::Current().Resolve(path);
@@ -48,15 +54,83 @@ std::vector<std::uint8_t> TableBlobs::ReadAsset(std::string_view fileout) {
         std::string why;
         if (!engine::Assets::IsSafePath(path, &why))
             throw engine::Error("asset path " + path + " refused: " + why);
+        std::filesystem::path candidate = *ToolRoot() / path;
+        if (buffer) {
+            try {
+                read = engine::BoundedFile::ReadRegularInto(candidate, kMaxBlobBytes, "a data table blob",
+                                                            *buffer);
+            } catch (const engine::Error& e) {
+                throw engine::Error("data asset " + path + " cannot be read: " + e.what());
+            }
+            if (read) return candidate;
+        }
         std::error_code ec;
-        if (std::filesystem::is_regular_file(*ToolRoot() / path, ec)) file = *ToolRoot() / path;
+        if (std::filesystem::is_regular_file(candidate, ec)) file = std::move(candidate);
     }
     if (!file) throw engine::Error("no data asset " + path);
+    return *file;
+}
+
+std::vector<std::uint8_t> ReadFound(const std::string& path, const std::filesystem::path& file) {
     try {
-        return ReadBlob(*file);
+        return ReadBlob(file);
     } catch (const engine::Error& e) {
         throw engine::Error("data asset " + path + " cannot be read: " + e.what());
     }
+}
+
+// The buffer each thread reads its blobs into, kept from one blob to the next.
+struct BlobBuffer {
+    std::vector<std::uint8_t> bytes;
+    bool lent = false;
+};
+BlobBuffer& ThreadBlobBuffer() {
+    thread_local BlobBuffer buffer;
+    return buffer;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> TableBlobs::ReadAsset(std::string_view fileout) {
+    const std::string path = "data/" + std::string(fileout);
+    std::optional<std::size_t> read;
+    return ReadFound(path, FindAsset(path, nullptr, read));
+}
+
+TableBlobs::Blob::Blob(std::string_view fileout) {
+    BlobBuffer& thread = ThreadBlobBuffer();
+    borrowed_ = !thread.lent;
+    buffer_ = borrowed_ ? &thread.bytes : &own_;
+    thread.lent = true;
+    try {
+        const std::string path = "data/" + std::string(fileout);
+        std::optional<std::size_t> read;
+        const std::filesystem::path file = FindAsset(path, buffer_, read);
+        if (!read) {
+            try {
+                read =
+                    engine::BoundedFile::ReadRegularInto(file, kMaxBlobBytes, "a data table blob", *buffer_);
+            } catch (const engine::Error& e) {
+                throw engine::Error("data asset " + path + " cannot be read: " + e.what());
+            }
+        }
+        if (!read) {
+            // No regular file any more where one was found: read as ReadAsset reads it, which
+            // gives its error.
+            std::vector<std::uint8_t> bytes = ReadFound(path, file);
+            if (buffer_->size() < bytes.size()) buffer_->resize(bytes.size());
+            std::copy(bytes.begin(), bytes.end(), buffer_->begin());
+            read = bytes.size();
+        }
+        size_ = *read;
+    } catch (...) {
+        if (borrowed_) thread.lent = false;
+        throw;
+    }
+}
+
+TableBlobs::Blob::~Blob() {
+    if (borrowed_) ThreadBlobBuffer().lent = false;
 }
 
 void TableBlobs::WriteFile(std::span<const std::uint8_t> bytes, const std::filesystem::path& file) {

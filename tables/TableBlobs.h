@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tables/TableNrbf.h"
+#include "tables/TableRows.h"
 #include "tables/TableSchema.h"
 
 namespace tables {
@@ -34,6 +35,15 @@ class TableBlobs {
         return DecodeTable<Rec>(ReadAsset(fileout), "data/" + std::string(fileout));
     }
 
+    // The rows of the blob "data/" + fileout as a table's reader keeps them; fails as
+    // LoadFromFile. The blob is read into a buffer this thread keeps for the next blob (the rows
+    // hold copies of what they read, never views into it).
+    template <TableRecord Rec>
+    static TableRows<Rec> LoadRows(std::string_view fileout) {
+        const Blob blob(fileout);
+        return DecodeTableRows<Rec>(blob.Bytes(), "data/" + std::string(fileout));
+    }
+
     // Writes the rows as the table's blob into `file` (created when missing, its folder too).
     // When the file's bytes change, its name is logged as information.
     template <TableRecord Rec>
@@ -43,6 +53,24 @@ class TableBlobs {
 
     // Writes bytes into `file` as SaveToFile does; throws engine::Error when it cannot.
     static void WriteFile(std::span<const std::uint8_t> bytes, const std::filesystem::path& file);
+
+  private:
+    // The bytes of a blob, read as ReadAsset reads them into the buffer of this thread, or into
+    // one of its own while that buffer is lent to another blob.
+    class Blob {
+      public:
+        explicit Blob(std::string_view fileout);
+        ~Blob();
+        Blob(const Blob&) = delete;
+        Blob& operator=(const Blob&) = delete;
+        std::span<const std::uint8_t> Bytes() const { return {buffer_->data(), size_}; }
+
+      private:
+        std::vector<std::uint8_t> own_;
+        std::vector<std::uint8_t>* buffer_;  // the thread's buffer or own_
+        bool borrowed_ = false;              // the thread's buffer, which it gives back
+        std::size_t size_ = 0;
+    };
 };
 
 }  // namespace tables

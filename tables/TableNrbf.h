@@ -20,6 +20,7 @@
 #include "engine/OrderedDict.h"
 #include "engine/nrbf/Nrbf.h"
 #include "tables/TableCells.h"
+#include "tables/TableRows.h"
 #include "tables/TableSchema.h"
 
 namespace tables::nrbf_cells {
@@ -165,9 +166,72 @@ struct Cell<StringArray> : ListCell<StringArray> {};
 
 }  // namespace tables::nrbf_cells
 
+namespace tables {
+
+// Where the value of one pair is read: its row's place in the table's block, and whether the
+// blob held a row there (not null).
+template <TableRecord Rec>
+struct RowSlot {
+    Rec* row = nullptr;
+    bool present = false;
+};
+
+// The pairs of a table read straight from the stream into TableRows: the rows into one block
+// made for the count of pairs, the keys into their list, indexed once all are in (which finds a
+// key given twice).
+template <TableRecord Rec>
+class RowSink {
+  public:
+    using Key = typename Rec::TableKey;
+
+    void Reserve(std::size_t n) {
+        if (block_) engine::nrbf::DirectReader::Refuse();
+        block_ = std::make_shared<Rec[]>(n);
+        capacity_ = n;
+        rows_.keys.reserve(n);
+        slots_.reserve(n);
+    }
+    RowSlot<Rec>& Add(Key&& key) {
+        // The places handed out must not move: never more pairs than reserved.
+        if (slots_.size() >= capacity_) engine::nrbf::DirectReader::Refuse();
+        rows_.keys.push_back(std::move(key));
+        return slots_.emplace_back(RowSlot<Rec>{&block_[slots_.size()], false});
+    }
+    bool Finish() { return rows_.index.Build(rows_.keys); }
+
+    // The rows, once the stream is read to its end.
+    TableRows<Rec> Take() {
+        rows_.rows.reserve(slots_.size());
+        for (const RowSlot<Rec>& slot : slots_)
+            rows_.rows.push_back(slot.present ? std::shared_ptr<const Rec>(block_, slot.row) : nullptr);
+        return std::move(rows_);
+    }
+
+  private:
+    std::shared_ptr<Rec[]> block_;
+    std::size_t capacity_ = 0;
+    std::vector<RowSlot<Rec>> slots_;
+    TableRows<Rec> rows_;
+};
+
+}  // namespace tables
+
 // A table row: a class of the game's library, written after the dictionary's pairs that refer
 // to it.
 namespace engine::nrbf {
+
+// The value of a pair read into its row's place in the table's block; a null leaves no row.
+template <tables::TableRecord Rec>
+struct Codec<tables::RowSlot<Rec>> {
+    static constexpr bool kPrimitive = false;
+    static void DirectFrom(DirectReader& r, const Held& held, tables::RowSlot<Rec>& slot) {
+        if (held.kind == HeldKind::Null) return;
+        // A text met again where a row stands: the document path reports it.
+        if (held.kind == HeldKind::String) DirectReader::Refuse();
+        Codec<Rec>::DirectFrom(r, held, *slot.row);
+        slot.present = true;
+    }
+};
 
 template <tables::TableRecord Rec>
 struct Codec<Rec> {
@@ -278,12 +342,10 @@ std::optional<TablePairs<Rec>> DecodeTableDirect(std::span<const std::uint8_t> b
     return rows;
 }
 
+// The pairs through the document path, which reads every stream the direct reader leaves to it
+// and gives every error text.
 template <TableRecord Rec>
-TablePairs<Rec> DecodeTable(std::span<const std::uint8_t> bytes, const std::string& source) {
-    if (auto rows = DecodeTableDirect<Rec>(bytes)) {
-        ++engine::nrbf::ThreadDirectCounts().direct;
-        return std::move(*rows);
-    }
+TablePairs<Rec> DecodeTableDocument(std::span<const std::uint8_t> bytes, const std::string& source) {
     ++engine::nrbf::ThreadDirectCounts().document;
     auto dict = engine::nrbf::DecodeDocument<TableDict<Rec>>(bytes);
     if (!dict) throw engine::Error(source + ": " + dict.Error());
@@ -292,6 +354,42 @@ TablePairs<Rec> DecodeTable(std::span<const std::uint8_t> bytes, const std::stri
     for (auto& [key, row] : *dict)
         rows.emplace_back(key, std::move(row));
     return rows;
+}
+
+template <TableRecord Rec>
+TablePairs<Rec> DecodeTable(std::span<const std::uint8_t> bytes, const std::string& source) {
+    if (auto rows = DecodeTableDirect<Rec>(bytes)) {
+        ++engine::nrbf::ThreadDirectCounts().direct;
+        return std::move(*rows);
+    }
+    return DecodeTableDocument<Rec>(bytes, source);
+}
+
+// The rows of a table blob as its reader keeps them; the same rows, keys and errors as
+// DecodeTable.
+template <TableRecord Rec>
+TableRows<Rec> DecodeTableRows(std::span<const std::uint8_t> bytes, const std::string& source) {
+    {
+        using DictCodec = engine::nrbf::Codec<TableDict<Rec>>;
+        RowSink<Rec> sink;
+        if (engine::nrbf::ReadDirectWith<TableDict<Rec>>(
+                bytes, [&](engine::nrbf::DirectReader& r, const engine::nrbf::RecordHead& root) {
+                    DictCodec::DirectInto(r, root, sink);
+                })) {
+            ++engine::nrbf::ThreadDirectCounts().direct;
+            return sink.Take();
+        }
+    }
+    TableRows<Rec> out;
+    auto pairs = DecodeTableDocument<Rec>(bytes, source);
+    out.keys.reserve(pairs.size());
+    out.rows.reserve(pairs.size());
+    for (auto& [key, row] : pairs) {
+        out.keys.push_back(std::move(key));
+        out.rows.push_back(std::move(row));
+    }
+    out.index.Build(out.keys);  // the keys of a dictionary are distinct
+    return out;
 }
 
 // The blob of the rows, keyed by their key columns in row order. Throws engine::Error for a key

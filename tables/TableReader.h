@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Error.h"
@@ -13,6 +12,7 @@
 #include "tables/ModifyExcelModule.h"
 #include "tables/TableBlobs.h"
 #include "tables/TableCells.h"
+#include "tables/TableRows.h"
 #include "tables/TableSchema.h"
 
 namespace tables {
@@ -49,7 +49,7 @@ class TableReader {
             if (auto* row = std::any_cast<Row>(&overriding)) return *row;
             return nullptr;
         }
-        if (auto it = index_.find(id); it != index_.end()) return rows_[it->second];
+        if (auto at = index_.Find(keys_, id)) return rows_[*at];
         engine::Log::Error("在表格 " + std::string(Rec::kClassName) + "中没有找到ID" + KeyText(id));
         return nullptr;
     }
@@ -89,29 +89,19 @@ class TableReader {
     TableReader() = default;
 
     void Load() {
-        auto pairs = TableBlobs::LoadFromFile<Rec>(Rec::kClassName);
-        keys_.reserve(pairs.size());
-        rows_.reserve(pairs.size());
-        for (auto& [key, row] : pairs) {
-            keys_.push_back(std::move(key));
-            rows_.push_back(std::move(row));
-        }
-        // The keys are in their final place now: a text key's index entry views it there.
-        index_.reserve(keys_.size());
-        for (std::size_t i = 0; i < keys_.size(); ++i)
-            index_.emplace(keys_[i], i);
+        TableRows<Rec> loaded = TableBlobs::LoadRows<Rec>(Rec::kClassName);
+        keys_ = std::move(loaded.keys);
+        rows_ = std::move(loaded.rows);
+        index_ = std::move(loaded.index);
     }
 
     static inline std::atomic<TableReader*> instance_{nullptr};
     static inline std::unique_ptr<TableReader> owner_;
     static inline std::mutex syncRoot_;
 
-    // A text key is looked up as a view of the key kept in keys_, which never changes once loaded.
-    using IndexKey = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
-
     std::vector<Key> keys_;
     std::vector<Row> rows_;
-    std::unordered_map<IndexKey, std::size_t> index_;
+    KeyIndex<Key> index_;  // positions in keys_, which never change once loaded
 };
 
 }  // namespace tables

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -872,6 +873,18 @@ struct KeyComparer {
     }
 };
 
+// A place of the caller's that the pairs of a dictionary read straight from the stream go into,
+// kept its own way: Reserve(n) comes first, with the count of pairs (no more than that many
+// come); Add(key) takes a key and answers the place its value is read into (which must not move
+// until the read ends); Finish() is called once all pairs are in and answers false when a key
+// came twice.
+template <class S, class K>
+concept PairSink = requires(S& s, K&& key) {
+    s.Reserve(std::size_t{});
+    s.Add(std::move(key));
+    { s.Finish() } -> std::convertible_to<bool>;
+};
+
 // Dictionary<K, V>: Version, Comparer, HashSize, and KeyValuePairs (an array of key/value
 // pairs in entry order) once the table has buckets; a dictionary never filled has no pairs.
 template <class K, class V>
@@ -990,6 +1003,24 @@ struct Codec<OrderedDict<K, V>> {
     static bool Contains(const PairList&, const K&) { return false; }
     static V& Add(Dict& d, K&& key) { return d.Insert(key, V{}); }
     static V& Add(PairList& d, K&& key) { return d.emplace_back(std::move(key), V{}).second; }
+    template <PairSink<K> S>
+    static void Reserve(S& d, std::size_t n) {
+        d.Reserve(n);
+    }
+    template <PairSink<K> S>
+    static bool Contains(const S&, const K&) {
+        return false;
+    }
+    template <PairSink<K> S>
+    static auto& Add(S& d, K&& key) {
+        return d.Add(std::move(key));
+    }
+    template <PairSink<K> S>
+    static void Begin(S&, std::int32_t) {}
+    template <PairSink<K> S>
+    static void Restore(S& d, std::int32_t) {
+        if (!d.Finish()) DirectReader::Refuse();
+    }
     static void Begin(Dict& d, std::int32_t hashSize) { d.RestoreBuckets(hashSize); }
     static void Begin(PairList&, std::int32_t) {}
     static void Restore(Dict& d, std::int32_t version) { d.RestoreVersion(version); }

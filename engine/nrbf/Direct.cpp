@@ -1,5 +1,7 @@
 #include "engine/nrbf/Direct.h"
 
+#include <bit>
+
 #include "engine/nrbf/TypeName.h"
 #include "engine/nrbf/Utf8.h"
 
@@ -50,6 +52,20 @@ DirectReader::Slot& DirectReader::OtherSlot(std::int32_t id) {
     return scratch_->otherIds[id];
 }
 
+bool DirectReader::ShortAscii(const std::uint8_t* at, std::size_t length) const {
+    // Most texts of a stream are short and plain ASCII (member names, the protected values'
+    // Base64): sixteen bytes are read at once where the input holds them, the text's own bytes
+    // kept, and checked for a top bit.
+    if constexpr (std::endian::native != std::endian::little) return false;
+    if (length > 16 || static_cast<std::size_t>(in_.data() + in_.size() - at) < 16) return false;
+    auto keep = [](std::size_t n) { return n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1; };
+    std::uint64_t low, high;
+    std::memcpy(&low, at, 8);
+    std::memcpy(&high, at + 8, 8);
+    const std::uint64_t bits = (low & keep(length)) | (high & keep(length > 8 ? length - 8 : 0));
+    return (bits & 0x8080808080808080u) == 0;
+}
+
 std::string_view DirectReader::Text() {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
@@ -59,8 +75,9 @@ std::string_view DirectReader::Text() {
         if (!(b & 0x80)) break;
     }
     if (length > Left()) Refuse();
-    std::string_view text(reinterpret_cast<const char*>(in_.data() + pos_), length);
-    if (!IsValidUtf8(text)) Refuse();
+    const std::uint8_t* const at = in_.data() + pos_;
+    std::string_view text(reinterpret_cast<const char*>(at), length);
+    if (!ShortAscii(at, length) && !IsValidUtf8(text)) Refuse();
     pos_ += length;
     return text;
 }

@@ -236,6 +236,9 @@ class DirectReader {
         return n;
     }
     std::string_view Text();
+    // Whether the text at `at` of `length` bytes is plain ASCII, checked in one step; false
+    // also when it is not short or too near the input's end to be checked that way.
+    bool ShortAscii(const std::uint8_t* at, std::size_t length) const;
     RecordType RecordByte();
     // The type of the next record other than a library (libraries before it are read), and
     // where it starts.

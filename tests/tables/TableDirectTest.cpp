@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
+#include "engine/Error.h"
 #include "engine/nrbf/Nrbf.h"
 #include "tables/AllTables.h"
 #include "tables/TableNrbf.h"
@@ -51,6 +53,29 @@ bool SameBothWays(std::span<const std::uint8_t> bytes) {
                 EXPECT_EQ(nrbf::Encode(*gotRow), nrbf::Encode(*row));
             }
         }
+    }
+    // The rows a table reader keeps: the same keys and rows, or the document's error.
+    try {
+        const tables::TableRows<Rec> rows = tables::DecodeTableRows<Rec>(bytes, "data/T");
+        EXPECT_TRUE(document) << "read into rows, refused by the document: " << document.Error();
+        if (document) {
+            EXPECT_EQ(static_cast<std::int32_t>(rows.keys.size()), document->Count());
+            EXPECT_EQ(rows.rows.size(), rows.keys.size());
+            std::size_t i = 0;
+            for (const auto& [key, row] : *document) {
+                if (i >= rows.keys.size()) break;
+                EXPECT_TRUE(rows.keys[i] == key);
+                EXPECT_EQ(rows.index.Find(rows.keys, key), std::optional<std::size_t>(i));
+                EXPECT_EQ(rows.rows[i] == nullptr, row == nullptr);
+                if (rows.rows[i] && row) {
+                    EXPECT_EQ(nrbf::Encode(*rows.rows[i]), nrbf::Encode(*row));
+                }
+                ++i;
+            }
+        }
+    } catch (const engine::Error& e) {
+        EXPECT_FALSE(document) << "refused as rows, read by the document: " << e.what();
+        EXPECT_EQ(std::string(e.what()), "data/T: " + document.Error());
     }
     return direct.has_value();
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 
 #include "engine/Error.h"
 #include "engine/nrbf/Nrbf.h"
@@ -134,6 +137,18 @@ TEST_F(TableTest, ABlobThatIsNoTableDictionaryFailsTheFirstAccess) {
         {"a dictionary of other values", engine::nrbf::Encode(plain)},
         {"the blob of another table", tables::EncodeTable<ItemsData>(std::vector<ItemsData>{Item(1, "x")})},
     };
+    // Two rows under one key: the key of the second row patched to the first's.
+    {
+        SoundData first, second;
+        first.SoundID = 0x1234567;
+        second.SoundID = 0x1234568;
+        auto bytes = tables::EncodeTable<SoundData>(std::vector<SoundData>{first, second});
+        const std::uint8_t secondKey[] = {0x68, 0x45, 0x23, 0x01};
+        auto at = std::search(bytes.begin(), bytes.end(), std::begin(secondKey), std::end(secondKey));
+        ASSERT_NE(at, bytes.end());
+        *at = 0x67;
+        cases.push_back({"a key given twice", bytes});
+    }
     for (const auto& c : cases) {
         tables::ResetAllTablesForTests();
         WriteBytes("SoundData", c.bytes);
@@ -145,6 +160,21 @@ TEST_F(TableTest, ABlobThatIsNoTableDictionaryFailsTheFirstAccess) {
         }
         EXPECT_TRUE(SoundData::GetKeys().empty()) << c.what;
     }
+}
+
+// The rows of a table share one block: a row still held keeps it, also once the table is
+// forgotten and loaded again.
+TEST_F(TableTest, ARowHeldOutlivesItsTable) {
+    WriteEmptyOverrides();
+    WriteBlob<ItemsData>({Item(5, "a name of more than fifteen bytes", 3), Item(1, "一")});
+    std::shared_ptr<const ItemsData> row = ItemsData::GetData(5);
+    ASSERT_TRUE(row);
+    tables::ResetAllTablesForTests();
+    WriteBlob<ItemsData>({Item(5, "new", 4)});
+    EXPECT_EQ(ItemsData::GetData(5)->Name, "new");
+    EXPECT_EQ(row->Name, "a name of more than fifteen bytes");
+    EXPECT_EQ(row->Level, 3);
+    EXPECT_EQ(row->AnimatorArrary, (StringArray{"a", "b"}));
 }
 
 TEST_F(TableTest, TheFirstLookupNeedsTheOverrideTable) {
