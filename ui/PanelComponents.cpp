@@ -11,6 +11,8 @@
 #include "ui/BaseButton.h"
 #include "ui/BaseTab.h"
 #include "ui/ClassPigUI.h"
+#include "ui/DayGiftButton.h"
+#include "ui/DiamondGift.h"
 #include "ui/DynamicContentSize.h"
 #include "ui/FertilizerMonsterFence.h"
 #include "ui/FoodDetailUI.h"
@@ -19,9 +21,9 @@
 #include "ui/GeneralUI.h"
 #include "ui/GetCoffeeUI.h"
 #include "ui/GetPigUI.h"
-#include "ui/GiftButtons.h"
 #include "ui/HandBookUI.h"
 #include "ui/HealthyGameUI.h"
+#include "ui/HomeScene.h"
 #include "ui/ItemDetailUI.h"
 #include "ui/KingGiftBox.h"
 #include "ui/LanguageUI.h"
@@ -35,6 +37,7 @@
 #include "ui/PlayerDataUI.h"
 #include "ui/PlotUI.h"
 #include "ui/Remind.h"
+#include "ui/ResourceGift.h"
 #include "ui/RewardBag.h"
 #include "ui/RoleBag.h"
 #include "ui/RoleBox.h"
@@ -47,6 +50,7 @@
 #include "ui/TaskButton.h"
 #include "ui/TaskDetail.h"
 #include "ui/TaskRewardBox.h"
+#include "ui/TestFrame.h"
 #include "ui/TopFence.h"
 #include "ui/UTPRUI.h"
 
@@ -115,5 +119,7 @@ void RegisterPanelComponents() {
     DayGiftButton::RegisterComponent();
     DynamicContentSize::RegisterComponent();
     UTPRUI::RegisterComponent();
+    TestFrame::RegisterComponent();
+    HomeScene::RegisterComponent();
     FertilizerMonsterFenceUI::RegisterComponent();
 }
