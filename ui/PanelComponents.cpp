@@ -11,6 +11,8 @@
 #include "ui/BaseButton.h"
 #include "ui/BaseTab.h"
 #include "ui/ClassPigUI.h"
+#include "ui/DayGiftButton.h"
+#include "ui/DiamondGift.h"
 #include "ui/DynamicContentSize.h"
 #include "ui/EndingUI.h"
 #include "ui/FertilizerMonsterFence.h"
@@ -20,12 +22,12 @@
 #include "ui/GeneralUI.h"
 #include "ui/GetCoffeeUI.h"
 #include "ui/GetPigUI.h"
-#include "ui/GiftButtons.h"
 #include "ui/GuideDialogUI.h"
 #include "ui/GuideHighlightMask.h"
 #include "ui/GuideMaskUI.h"
 #include "ui/HandBookUI.h"
 #include "ui/HealthyGameUI.h"
+#include "ui/HomeScene.h"
 #include "ui/ItemDetailUI.h"
 #include "ui/KingGiftBox.h"
 #include "ui/KoroMaskManager.h"
@@ -40,6 +42,7 @@
 #include "ui/PlayerDataUI.h"
 #include "ui/PlotUI.h"
 #include "ui/Remind.h"
+#include "ui/ResourceGift.h"
 #include "ui/RewardBag.h"
 #include "ui/RoleBag.h"
 #include "ui/RoleBox.h"
@@ -52,6 +55,7 @@
 #include "ui/TaskButton.h"
 #include "ui/TaskDetail.h"
 #include "ui/TaskRewardBox.h"
+#include "ui/TestFrame.h"
 #include "ui/TopFence.h"
 #include "ui/Tutorial.h"
 #include "ui/UTPRUI.h"
@@ -128,5 +132,7 @@ void RegisterPanelComponents() {
     DayGiftButton::RegisterComponent();
     DynamicContentSize::RegisterComponent();
     UTPRUI::RegisterComponent();
+    TestFrame::RegisterComponent();
+    HomeScene::RegisterComponent();
     FertilizerMonsterFenceUI::RegisterComponent();
 }

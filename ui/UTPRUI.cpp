@@ -1,7 +1,8 @@
 #include "ui/UTPRUI.h"
 
+#include <string>
+
 #include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
 #include "framework/TextManager.h"
 #include "tables/FrameData.h"
 #include "ui/PanelButtons.h"
@@ -26,27 +27,4 @@ void UTPRUI::RegisterComponent() {
     using engine::Field;
     engine::ComponentRegistry::Register<UTPRUI>("UTPRUI", {Field<UTPRUI>("closeButton", &UTPRUI::closeButton),
                                                            Field<UTPRUI>("utprText", &UTPRUI::utprText)});
-    engine::ComponentRegistry::Register<TestFrame>("TestFrame");
-    HomeScene::RegisterComponent();
-}
-
-void TestFrame::Init(engine::Args& args) {
-    KoroFrame::Init(args);
-    engine::Log::Info("初始化");
-}
-
-void TestFrame::OnAfterAnimation(KoroGame::FrameAniType kind) {
-    KoroFrame::OnAfterAnimation(kind);
-    engine::Log::Info(std::string("完成动作类型") + (kind == KoroGame::FrameAniType::In    ? "In"
-                                                     : kind == KoroGame::FrameAniType::Out ? "Out"
-                                                                                           : "Custom"));
-}
-
-void HomeScene::Awake() {
-    PanelButtons::Rebind(startbtn, [] { KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::TestFrame); });
-}
-
-void HomeScene::RegisterComponent() {
-    engine::ComponentRegistry::Register<HomeScene>(
-        "HomeScene", {engine::Field<HomeScene>("startbtn", &HomeScene::startbtn)});
 }

@@ -24,26 +24,3 @@ class UTPRUI : public KoroGame::KoroFrame {
   protected:
     void OnEnable() override;
 };
-
-// A window that only reports its life: "初始化" when it opens, "完成动作类型" with In or Out after
-// each opening and closing clip. The developer panel's HomeScene button opens it.
-class TestFrame : public KoroGame::KoroFrame {
-  public:
-    void Init(engine::Args& args) override;
-    void OnAfterAnimation(KoroGame::FrameAniType kind) override;
-};
-
-// A scene part with one button, startbtn, that opens TestFrame; bound when the part is made.
-class HomeScene : public engine::Component {
-  public:
-    engine::Ref<engine::Button> startbtn;
-
-    void Awake() override;
-
-    static void RegisterComponent();
-};
-
-// Sizes shared by the panels' layout code.
-struct UITools {
-    static constexpr int LengthPixel = 100;
-};

@@ -19,7 +19,9 @@
 #include "state/TimerModule.h"
 #include "tables/TimerIdData.h"
 #include "tests/startroad/StartRoadFixture.h"
-#include "ui/GiftButtons.h"
+#include "ui/DayGiftButton.h"
+#include "ui/DiamondGift.h"
+#include "ui/ResourceGift.h"
 #include "ui/UTPRUI.h"
 
 namespace startroad {
