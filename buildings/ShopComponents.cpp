@@ -12,8 +12,8 @@
 #include "buildings/RestaurantKitchen.h"
 #include "buildings/RestaurantSellingBox.h"
 #include "buildings/RestaurantUI.h"
-#include "buildings/SpecialMarketUI.h"
-#include "buildings/SpecialTradesMan.h"
+#include "buildings/TradesmanMarketUI.h"
+#include "buildings/TravellingTradesman.h"
 #include "buildings/giftBar.h"
 #include "buildings/restaurantRole.h"
 
@@ -32,6 +32,6 @@ void RegisterShopComponents() {
     CargoBox::RegisterComponent();
     CargoTradeUI::RegisterComponent();
     MarketUI::RegisterComponent();
-    SpecialMarketUI::RegisterComponent();
-    SpecialTradesMan::RegisterComponent();
+    TradesmanMarketUI::RegisterComponent();
+    TravellingTradesman::RegisterComponent();
 }

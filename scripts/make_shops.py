@@ -380,7 +380,7 @@ def special_market_window():
         return obj(name, [rt((260, 80), (x, 0)), image(BLUE), {"type": "Button"}], [
             obj("On", [stretch(), image(YELLOW, raycast=False)], active=False),
             label("Label", caption, 36, (260, 80), (0, 0), color=TEXT, local=True)])
-    comp = {"type": "SpecialMarketUI", "cargoParent": ref("Panel/Cargos"), "forSaleButton": ref("Panel/Sides/ForSale"),
+    comp = {"type": "TradesmanMarketUI", "cargoParent": ref("Panel/Cargos"), "forSaleButton": ref("Panel/Sides/ForSale"),
             "wantedButton": ref("Panel/Sides/Wanted"),
             "buttonTabs": [ref("Panel/Sides/ForSale/On"), ref("Panel/Sides/Wanted/On")],
             "closeButton": ref("Panel/CloseButton")}
@@ -397,8 +397,8 @@ TRADESMAN_SPOTS = [(-3.3, -6.85), (-2.1, -7.0), (-0.9, -6.85)]
 def tradesman(r, k):
     x, y = TRADESMAN_SPOTS[k % len(TRADESMAN_SPOTS)]
     tid = int(r["ID"])
-    return obj("SpecialTradesMan%d" % tid, [{
-        "type": "SpecialTradesMan", "speacialTradesManID": tid,
+    return obj("TravellingTradesman%d" % tid, [{
+        "type": "TravellingTradesman", "speacialTradesManID": tid,
         "tradesManObjects": [here("Figure"), here("Cart"), here("Canvas")], "idleButton": here("Canvas/Tap")}], [
         obj("Cart", [sprite("shops/tradesman_cart", [1.1, 0.9], 3, [0.5, 0.0])], position=[0.45, -0.05, 0.05], active=False),
         obj("Figure", [sprite("shops/tradesman_%d" % tid, [0.9, 0.9], 4, [0.5, 0.0])], active=False),

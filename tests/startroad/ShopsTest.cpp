@@ -15,7 +15,7 @@
 #include "buildings/RestaurantGetFoodUI.h"
 #include "buildings/RestaurantKitchen.h"
 #include "buildings/RestaurantUI.h"
-#include "buildings/SpecialTradesMan.h"
+#include "buildings/TravellingTradesman.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/OrderedDict.h"
@@ -111,11 +111,11 @@ class ShopsTest : public StartRoadTest {
         return message;
     }
     // The tradesman of that id on the home map.
-    SpecialTradesMan* Tradesman(int id) {
+    TravellingTradesman* Tradesman(int id) {
         for (const char* root : {"MapParent", "Maps", "World"})
             if (engine::GameObject* r = engine().Find(root))
-                if (engine::GameObject* o = r->FindChild("SpecialTradesMan" + std::to_string(id)))
-                    return o->GetComponent<SpecialTradesMan>();
+                if (engine::GameObject* o = r->FindChild("TravellingTradesman" + std::to_string(id)))
+                    return o->GetComponent<TravellingTradesman>();
         return nullptr;
     }
     ::testing::AssertionResult Press(FrameEnum window, const std::string& inside) {
@@ -443,8 +443,8 @@ void SeedForArrivals(int rolls, int rate) {
 TEST_F(ShopsTest, ATradesmanComesAtTheIntervalsEndWithGoodsAndHidesUntilHisKingIsKnown) {
     Start();
     KingModule::Instance().AddKing(14001);
-    SpecialTradesMan* known = Tradesman(601);
-    SpecialTradesMan* stranger = Tradesman(602);
+    TravellingTradesman* known = Tradesman(601);
+    TravellingTradesman* stranger = Tradesman(602);
     ASSERT_TRUE(known && stranger);
     EXPECT_FALSE(known->Visible());
     ASSERT_EQ(TimerModule::Instance().GetTimerData(601)->itemID, 0);
@@ -523,7 +523,7 @@ TEST_F(ShopsTest, TheShopWindowsAndTheTradesmanAreDrawn) {
     engine::Clock::Advance(1801);
     SeedForArrivals(1, 40);
     engine::Args none;
-    if (SpecialTradesMan* man = Tradesman(601)) {
+    if (TravellingTradesman* man = Tradesman(601)) {
         man->Run(NoticeEnum::RUN, none);
         engine::Transform& camera = engine::Camera::Main()->gameObject().transform();
         const engine::Vec3 at = man->gameObject().transform().Position();

@@ -1,4 +1,4 @@
-#include "buildings/SpecialTradesMan.h"
+#include "buildings/TravellingTradesman.h"
 
 #include "buildings/MapButtons.h"
 #include "engine/Clock.h"
@@ -17,18 +17,18 @@ using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
 using namespace KoroGame;
 
-void SpecialTradesMan::OnEnable() {
-    NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &SpecialTradesMan::Run));
+void TravellingTradesman::OnEnable() {
+    NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &TravellingTradesman::Run));
     MapButtons::Bind(idleButton, [this] {
         KoroFrame::ShowFrame(FrameData::FrameEnum::UI_SpecialMarket, speacialTradesManID);
     });
 }
 
-void SpecialTradesMan::OnDisable() {
-    NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &SpecialTradesMan::Run));
+void TravellingTradesman::OnDisable() {
+    NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &TravellingTradesman::Run));
 }
 
-void SpecialTradesMan::Start() {
+void TravellingTradesman::Start() {
     if (speacialTradesManID == 0) engine::Log::Error("有尚未配置ID的SPTM");
     if (TimerModule::Instance().HaveKey(speacialTradesManID))
         CheckState();
@@ -36,7 +36,7 @@ void SpecialTradesMan::Start() {
         AddTimer0();
 }
 
-void SpecialTradesMan::AddTimer0() {
+void TravellingTradesman::AddTimer0() {
     auto& timers = TimerModule::Instance();
     timers.DeleteTimer(speacialTradesManID);
     auto row = SpecialTradesmanData::GetData(speacialTradesManID);
@@ -45,7 +45,7 @@ void SpecialTradesMan::AddTimer0() {
     CheckState();
 }
 
-void SpecialTradesMan::AddTimer1() {
+void TravellingTradesman::AddTimer1() {
     auto& timers = TimerModule::Instance();
     timers.DeleteTimer(speacialTradesManID);
     auto row = SpecialTradesmanData::GetData(speacialTradesManID);
@@ -54,7 +54,7 @@ void SpecialTradesMan::AddTimer1() {
     CheckState();
 }
 
-void SpecialTradesMan::CheckState() {
+void TravellingTradesman::CheckState() {
     const Timer* t = TimerModule::Instance().GetTimerData(speacialTradesManID);
     auto row = SpecialTradesmanData::GetData(speacialTradesManID);
     visible_ = t && t->itemID != 0 && row && KingModule::Instance().HaveKey(row->Condition.Value());
@@ -62,7 +62,7 @@ void SpecialTradesMan::CheckState() {
         MapButtons::SetShown(o, visible_);
 }
 
-void SpecialTradesMan::Run(NoticeEnum, engine::Args&) {
+void TravellingTradesman::Run(NoticeEnum, engine::Args&) {
     auto& timers = TimerModule::Instance();
     const Timer* t = timers.GetTimerData(speacialTradesManID);
     if (!t || timers.GetNextTime(speacialTradesManID) != 0) return;
@@ -77,11 +77,11 @@ void SpecialTradesMan::Run(NoticeEnum, engine::Args&) {
     }
 }
 
-void SpecialTradesMan::RegisterComponent() {
+void TravellingTradesman::RegisterComponent() {
     using engine::Field;
-    using T = SpecialTradesMan;
+    using T = TravellingTradesman;
     engine::ComponentRegistry::Register<T>(
-        "SpecialTradesMan",
+        "TravellingTradesman",
         {Field<T>("speacialTradesManID", &T::speacialTradesManID),
          Field<T>("tradesManObjects", &T::tradesManObjects), Field<T>("idleButton", &T::idleButton)});
 }

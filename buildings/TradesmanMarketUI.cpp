@@ -1,4 +1,4 @@
-#include "buildings/SpecialMarketUI.h"
+#include "buildings/TradesmanMarketUI.h"
 
 #include <algorithm>
 
@@ -13,8 +13,8 @@ using KoroFramework::NoticeCall;
 using KoroFramework::NoticeTool;
 using namespace KoroGame;
 
-void SpecialMarketUI::OnEnable() {
-    NoticeTool::RegisterNotice(NoticeEnum::UPDATEMARKET, NoticeCall(this, &SpecialMarketUI::UpdateMarket));
+void TradesmanMarketUI::OnEnable() {
+    NoticeTool::RegisterNotice(NoticeEnum::UPDATEMARKET, NoticeCall(this, &TradesmanMarketUI::UpdateMarket));
     MapButtons::Bind(closeButton, [this] { Close(); });
     MapButtons::Bind(forSaleButton, [this] {
         MapButtons::PlaySound(kTabSound);
@@ -26,11 +26,12 @@ void SpecialMarketUI::OnEnable() {
     });
 }
 
-void SpecialMarketUI::OnDisable() {
-    NoticeTool::UnRegisterNotice(NoticeEnum::UPDATEMARKET, NoticeCall(this, &SpecialMarketUI::UpdateMarket));
+void TradesmanMarketUI::OnDisable() {
+    NoticeTool::UnRegisterNotice(NoticeEnum::UPDATEMARKET,
+                                 NoticeCall(this, &TradesmanMarketUI::UpdateMarket));
 }
 
-void SpecialMarketUI::Init(engine::Args& args) {
+void TradesmanMarketUI::Init(engine::Args& args) {
     KoroFrame::Init(args);
     specialTradesManID = engine::Arg<int>(args, 1);
     if (cargoParent)
@@ -43,7 +44,7 @@ void SpecialMarketUI::Init(engine::Args& args) {
     SetCargo_ForSale();
 }
 
-void SpecialMarketUI::Show(bool sale) {
+void TradesmanMarketUI::Show(bool sale) {
     showingSale = sale;
     for (const auto& cell : cargos)
         MapButtons::SetShown(cell, false);
@@ -62,28 +63,28 @@ void SpecialMarketUI::Show(bool sale) {
     }
 }
 
-void SpecialMarketUI::SetCargo_ForSale() {
+void TradesmanMarketUI::SetCargo_ForSale() {
     Show(true);
 }
 
-void SpecialMarketUI::SetCargo_Wanted() {
+void TradesmanMarketUI::SetCargo_Wanted() {
     Show(false);
 }
 
-void SpecialMarketUI::UpdateMarket(NoticeEnum, engine::Args& args) {
+void TradesmanMarketUI::UpdateMarket(NoticeEnum, engine::Args& args) {
     Show(engine::Arg<bool>(args, 0));
 }
 
-void SpecialMarketUI::Close() {
+void TradesmanMarketUI::Close() {
     MapButtons::PlaySound(kCloseSound);
     HideFrame(frameEnum);
 }
 
-void SpecialMarketUI::RegisterComponent() {
+void TradesmanMarketUI::RegisterComponent() {
     using engine::Field;
-    using T = SpecialMarketUI;
+    using T = TradesmanMarketUI;
     engine::ComponentRegistry::Register<T>(
-        "SpecialMarketUI",
+        "TradesmanMarketUI",
         {Field<T>("cargoParent", &T::cargoParent), Field<T>("forSaleButton", &T::forSaleButton),
          Field<T>("wantedButton", &T::wantedButton), Field<T>("buttonTabs", &T::buttonTabs),
          Field<T>("closeButton", &T::closeButton)});

@@ -9,7 +9,7 @@
 
 // The travelling tradesman's window UI_SpecialMarket [window, tradesman id]: his goods for sale
 // or his wanted goods in the pre-made cells (at most 20 lines each), traded through UI_CargoTrade.
-class SpecialMarketUI : public KoroGame::KoroFrame {
+class TradesmanMarketUI : public KoroGame::KoroFrame {
   public:
     int specialTradesManID = 0;
     bool showingSale = true;

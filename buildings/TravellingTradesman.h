@@ -13,7 +13,7 @@
 // interval starts. The phases run on wall-clock time, one step per tick, a new phase starting at
 // that tick. His figure shows while he stays and the player has met the king of his Condition;
 // a tap on it opens UI_SpecialMarket [his id].
-class SpecialTradesMan : public engine::Component {
+class TravellingTradesman : public engine::Component {
   public:
     // Template fields.
     int speacialTradesManID = 0;
