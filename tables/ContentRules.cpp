@@ -113,7 +113,13 @@ const std::vector<std::string_view>& CodeTextKeys() {
                                                        "研究院效果",
                                                        "铁匠铺效果",
                                                        "战斗研究院效果",
-                                                       "学校效果"};
+                                                       "学校效果",
+                                                       "即将完成",
+                                                       "邀请猪猪",
+                                                       "材料份数",
+                                                       "已满级",
+                                                       "剩余时间",
+                                                       "增大冒险规模方法"};
     // The bag's titles are looked up by the names of its kinds.
     static const std::vector<std::string_view> withBagTitles = [] {
         std::vector<std::string_view> all = keys;
