@@ -7,7 +7,9 @@
 
 // The loading screen UI_Loading: shows a random tip of TipsData in the player's language and
 // hides the guide mask (SETGUIDEMASKSTATE [false]). It waits for CLOSELOADINGUI without a
-// time limit and closes 1 s of game time after it.
+// time limit and closes 1 s of game time after it. Its template's canvas sorts above the
+// guide's mask, dialog and finger: the map builder shows the mask just before CLOSELOADINGUI, and
+// the mask stays hidden under the loading screen until the screen goes.
 class LoadingUI : public KoroGame::KoroFrame {
   public:
     // Template field: where the tip is shown.

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/sdl/SdlPresenter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/DataTools.h"
 #include "framework/KoroFrame.h"
@@ -143,6 +144,40 @@ TEST_F(GuidePlayTest, TheFirstTwoStepsShowTheHoleTheFingerAndTheWordsAndATapInTh
     EXPECT_EQ(GameScenesManager::instance->sceneNow, GameScenesManager::Scene::planting)
         << "the farm button did what a tap does";
     Shoot(*window, "guide_step3_farm");
+}
+
+// Inside the tutorial the map builder shows the guide's mask just before it lets the loading
+// screen go; for that last second the loading screen is drawn over the mask and the chief's words.
+TEST_F(GuidePlayTest, TheLoadingScreenCoversTheGuideUntilItGoes) {
+    auto window = OffscreenWindow();
+    KoroFramework::DataTools::SaveInt(std::string("OPEN") + kUser, 1);
+    LoadHome();
+    NoticeLog notices({NoticeEnum::CLOSELOADINGUI});
+    Login(kUser);
+    for (int i = 0; i < 60 * 20 && notices.Count(NoticeEnum::CLOSELOADINGUI) == 0; ++i)
+        StepFrames(1);
+    ASSERT_EQ(notices.Count(NoticeEnum::CLOSELOADINGUI), 1);
+    StepFrames(2);
+    ASSERT_TRUE(IsOpen(FrameEnum::UI_Loading));
+    ASSERT_TRUE(Object("Canvas/GuideMask").ActiveSelf()) << "the mask is already up";
+
+    const std::string loading = Frames().GetFrames(FrameEnum::UI_Loading).back()->gameObject().Path();
+    int firstLoading = -1, lastGuide = -1;
+    const auto drawn = engine::Canvas::CollectElements();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const std::string path = drawn[i].graphic->gameObject().Path();
+        if (path.starts_with(loading) && firstLoading < 0) firstLoading = static_cast<int>(i);
+        if (path.starts_with("Canvas/Guide")) lastGuide = static_cast<int>(i);
+    }
+    ASSERT_GE(firstLoading, 0);
+    ASSERT_GE(lastGuide, 0) << "the mask is drawn";
+    EXPECT_GT(firstLoading, lastGuide) << "the guide shows through the loading screen";
+    Shoot(*window, "guide_under_loading", 2);
+
+    StepSeconds(1.5);
+    EXPECT_FALSE(IsOpen(FrameEnum::UI_Loading));
+    EXPECT_TRUE(Object("Canvas/GuideMask").ActiveSelf()) << "the mask is up when the loading screen goes";
+    Shoot(*window, "guide_after_loading", 2);
 }
 
 TEST_F(GuidePlayTest, TheEndingWindowShowsItsPictureAndClosesWithItsButton) {
