@@ -399,11 +399,11 @@ def skill_children():
 
 
 def fighter(name, cls, body_sprite, size, target_x, enemy):
-    fields = {"type": cls, "posObject": ref("Pos"), "pigLayerObject": ref("Pos/Body"), "canvas": ref("UI"),
+    fields = {"type": cls, "posObject": ref("Pos"), "pigLayerObject": ref("Pos/Body"), "canvas": ref("Pos/UI"),
               "skillPos": ref("Pos/Skills"), "anim": ref("Pos/Body"), "roleTarget": ref("RoleTarget"),
-              "hpSlider": ref("UI/Hp"), "cameraFollowButton": ref("UI/Follow")}
+              "hpSlider": ref("Pos/UI/Hp"), "cameraFollowButton": ref("Pos/UI/Follow")}
     if not enemy:
-        fields.update({"nameText": ref("UI/Name"), "swordPic": ref("Pos/Body/Sword"), "bowPic": ref("Pos/Body/Bow"),
+        fields.update({"nameText": ref("Pos/UI/Name"), "swordPic": ref("Pos/Body/Sword"), "bowPic": ref("Pos/Body/Bow"),
                        "shieldPic": ref("Pos/Body/Shield")})
     body = [{"type": "SpriteRenderer", "sprite": body_sprite, "size": [size, size], "orderInLayer": 10,
              "pivot": [0.5, 0.02]}, {"type": "Animator"} if enemy else {"type": "Animator", "controller": "role/PigFight"}]
@@ -416,11 +416,13 @@ def fighter(name, cls, body_sprite, size, target_x, enemy):
           obj("Follow", [canvas_rect((54, 54), (0, 26)), {"type": "Image", "color": [1, 1, 1, 0.01]}, {"type": "Button"}])]
     if not enemy:
         ui.append(world_text("Name", 11, (90, 16), (0, -8), "#5a3a2aff"))
+    # The name and the HP bar sit under the visual root, so they keep to the picture when the
+    # fighter's start shifts it a little.
+    canvas = obj("UI", [{"type": "RectTransform", "sizeDelta": [80, 80]},
+                        {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 2}], ui, scale=[0.01, 0.01, 1])
     return obj(name, [{"type": "NavMover", "speed": 0}, {"type": "PositionZ"}, fields], [
-        obj("Pos", children=[obj("Body", body, pieces), obj("Skills", children=skill_children())]),
+        obj("Pos", children=[obj("Body", body, pieces), obj("Skills", children=skill_children()), canvas]),
         obj("RoleTarget", position=[target_x, 0, 0]),
-        obj("UI", [{"type": "RectTransform", "sizeDelta": [80, 80]},
-                   {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 2}], ui, scale=[0.01, 0.01, 1]),
     ])
 
 
@@ -442,9 +444,17 @@ def injured_log(name, size, color):
             position=[0, 0.25, 0], scale=[0.01, 0.01, 1])])
 
 
+# Sizes of the fighters' pictures, and how far in front of a fighter the point lies that a melee
+# opponent walks to: a little more than half the two pictures' widths, so that a melee pair stands
+# face to face beside each other, not one on the other.
+PIG_SIZE, ENEMY_SIZE = 0.5, 0.52
+MELEE_GAP = 0.55
+
+
 def prefabs():
-    write("Prefabs/role/Pig_Fight", fighter("Pig_Fight", "FightPig", "role/pig/WalkRight_0", 0.5, 0.3, False))
-    write("Prefabs/role/Enemy_Fight", fighter("Enemy_Fight", "FightEnemy", "enemies/15001", 0.52, -0.3, True))
+    write("Prefabs/role/Pig_Fight", fighter("Pig_Fight", "FightPig", "role/pig/WalkRight_0", PIG_SIZE, MELEE_GAP, False))
+    write("Prefabs/role/Enemy_Fight",
+          fighter("Enemy_Fight", "FightEnemy", "enemies/15001", ENEMY_SIZE, -MELEE_GAP, True))
     write("Prefabs/role/HitEffect1", effect("HitEffect1", "fight/hit_1", 0.32))
     write("Prefabs/role/HitEffect2", effect("HitEffect2", "fight/hit_2", 0.34))
     write("Prefabs/role/HitEffect3", effect("HitEffect3", "fight/crit", 0.45))

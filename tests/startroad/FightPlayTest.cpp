@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "adventure/MonsterPreviewUI.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/sdl/SdlPresenter.h"
 #include "framework/NoticeTool.h"
 #include "state/AdventureModule.h"
@@ -65,6 +67,48 @@ class FightPlayTest : public StartRoadTest {
             n += static_cast<int>(root->GetComponentsInChildren<InjuredLog>().size());
         return n;
     }
+    // The name and the HP bar of every fighter of one side sit at the same place over its
+    // picture, whatever small shift the picture got at the fighter's start.
+    static void ExpectLabelsKeepToThePicture(const std::vector<FightPig*>& side) {
+        ASSERT_GE(side.size(), 2u);
+        auto over = [](const FightPig* f, const engine::GameObject& o) {
+            return o.transform().Position() - f->posObject->transform().Position();
+        };
+        const engine::Vec3 bar = over(side[0], side[0]->hpSlider->gameObject());
+        for (const FightPig* f : side) {
+            const engine::Vec3 b = over(f, f->hpSlider->gameObject());
+            EXPECT_NEAR(b.x, bar.x, 1e-4) << f->roleID << ": the HP bar is off the picture";
+            EXPECT_NEAR(b.y, bar.y, 1e-4) << f->roleID << ": the HP bar is off the picture";
+            if (f->nameText) {
+                const engine::Vec3 n = over(f, f->nameText->gameObject());
+                const engine::Vec3 name = over(side[0], side[0]->nameText->gameObject());
+                EXPECT_NEAR(n.x, name.x, 1e-4) << f->roleID << ": the name is off the picture";
+                EXPECT_NEAR(n.y, name.y, 1e-4) << f->roleID << ": the name is off the picture";
+            }
+        }
+    }
+    static float PictureWidth(const FightPig& f) {
+        return f.pigLayerObject->GetComponent<engine::SpriteRenderer>()->DrawSize().x;
+    }
+    // Every melee pair engaged stands beside each other: the one that walked up stopped within
+    // reach of the other's front point, no nearer than half their pictures' widths less the
+    // reach. Answers how many pairs it looked at.
+    static int ExpectMeleePairsSideBySide(const std::vector<FightPig*>& fighters) {
+        int pairs = 0;
+        for (const FightPig* f : fighters) {
+            if (f->attackType != FightPig::AttackType::normal) continue;
+            for (const auto& o : f->role_FightNow) {
+                const FightPig* other = o ? o->GetComponent<FightPig>() : nullptr;
+                if (!other || other->attackType != FightPig::AttackType::normal) continue;
+                ++pairs;
+                const engine::Vec3 d = f->transform().Position() - other->transform().Position();
+                EXPECT_GE(std::hypot(d.x, d.y),
+                          (PictureWidth(*f) + PictureWidth(*other)) / 2 - FightPig::minDistance)
+                    << f->roleID << " stands on " << other->roleID;
+            }
+        }
+        return pairs;
+    }
     static constexpr int kBow = 1002;  // a remote weapon
     static constexpr const char* kPreview = "Canvas/Frames/layer05/UI_MonsterPreview/Panel/";
 };
@@ -103,6 +147,7 @@ TEST_F(FightPlayTest, AFightStepRunsFromThePreviewToTheWinPanelAndBackToTheMap) 
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->stateBox[2]->ActiveSelf());
     EXPECT_FALSE(panel->stateBox[3]->ActiveSelf());
+    ExpectLabelsKeepToThePicture(pigs);
 
     const engine::Vec3 start = pigs[0]->transform().Position();
     for (int i = 0; i < 80 && !pigs[0]->isRun; ++i)
@@ -117,6 +162,10 @@ TEST_F(FightPlayTest, AFightStepRunsFromThePreviewToTheWinPanelAndBackToTheMap) 
         struck = DamageNumbers() > 0;
     }
     ASSERT_TRUE(struck) << "blows land";
+    std::vector<FightPig*> all = Fighters(manager->pigObjects);
+    for (FightPig* e : Fighters(manager->enemyObjects))
+        all.push_back(e);
+    EXPECT_GT(ExpectMeleePairsSideBySide(all), 0);
     Shoot(*window, "fight-striking", 2);
 
     for (int i = 0; i < 60 * 60 && Notices(NoticeEnum::FIGHTEND).empty(); ++i)
@@ -185,7 +234,12 @@ TEST_F(FightPlayTest, ABossStepShowsTheBannerBeforeTheFight) {
     auto enemies = Fighters(manager->enemyObjects);
     ASSERT_FALSE(enemies.empty());
     EXPECT_EQ(enemies[0]->roleID, 15005) << "the level's boss in the first slot";
+    ExpectLabelsKeepToThePicture(enemies);
     StepSeconds(1.5);
+    std::vector<FightPig*> all = Fighters(manager->pigObjects);
+    for (FightPig* e : Fighters(manager->enemyObjects))
+        all.push_back(e);
+    ExpectMeleePairsSideBySide(all);
     Shoot(*window, "fight-boss", 10);
 }
 
