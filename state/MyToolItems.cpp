@@ -293,13 +293,12 @@ struct SkillText {
     std::string text;
 };
 
-SkillText SkillOf(int skillID, int skillLevel) {
+SkillText SkillOf(int skillID, int skillLevel, const std::string& owner) {
     SkillText out;
     auto skill = SkillData::GetData(skillID);
     if (!skill) return out;
     out.name = MyTool::GetItemName(skillID);
-    out.text = Fmt(MyTool::GetItemMessage(skillID),
-                   EntryAt(skill->value, skillLevel - 1, Where("SkillData", skillID, "value")));
+    out.text = Fmt(MyTool::GetItemMessage(skillID), SkillValueAt(*skill, skillLevel, owner));
     return out;
 }
 
@@ -309,7 +308,7 @@ std::string MyTool::WeaponMessage(int id) {
     auto w = WeaponData::GetData(id);
     if (!w) return {};
     const int skillLevel = w->SkillLevel.Value();
-    const SkillText skill = SkillOf(w->SkillID.Value(), skillLevel);
+    const SkillText skill = SkillOf(w->SkillID.Value(), skillLevel, "weapon " + std::to_string(id));
     const std::string format = Tr(w->Introduction);
     // A tool (worn in the ring slot) shows only its skill.
     if (w->WeaponType.Value() == 3) return Fmt(format, skillLevel, skill.name, skill.text);
@@ -336,7 +335,7 @@ std::string MyTool::EnemyMessage(int id) {
     std::string level, name, text;
     if (e->SkillID.Value() != 0) {
         const int skillLevel = e->SkillLevel.Value();
-        const SkillText skill = SkillOf(e->SkillID.Value(), skillLevel);
+        const SkillText skill = SkillOf(e->SkillID.Value(), skillLevel, "enemy " + std::to_string(id));
         level = engine::NumberText::ToString(skillLevel);
         name = skill.name;
         text = skill.text;

@@ -132,26 +132,10 @@ float PropertyPart(const RoleSeri& role, const WorkBonus& bonus) {
 }
 
 // The skill value of a tool at its level, for the bonus row; 0 when the skill targets another
-// row. A level outside the skill's list is clamped to it, with a log.
+// row.
 float ToolPart(const SkillData& skill, int skillLevel, int weaponID, const WorkBonus& bonus) {
     if (bonus.row == 0 || skill.TargetAdditionID.Value() != bonus.row) return 0;
-    const auto& values = skill.value;
-    if (values.empty()) {
-        engine::Log::Error("MyTool: skill " + std::to_string(skill.SkillID) + " of tool " +
-                           std::to_string(weaponID) + " has no values");
-        return 0;
-    }
-    const int size = static_cast<int>(values.size());
-    int index = skillLevel - 1;
-    if (index < 0 || index >= size) {
-        const int clamped = index < 0 ? 0 : size - 1;
-        engine::Log::Warning("MyTool: tool " + std::to_string(weaponID) + " has skill level " +
-                             std::to_string(skillLevel) + ", outside the " + std::to_string(size) +
-                             " levels of skill " + std::to_string(skill.SkillID) + "; level " +
-                             std::to_string(clamped + 1) + " is used");
-        index = clamped;
-    }
-    return static_cast<float>(values[static_cast<std::size_t>(index)].Value());
+    return static_cast<float>(SkillValueAt(skill, skillLevel, "tool " + std::to_string(weaponID)));
 }
 
 // The record the fight numbers are made from (see GetFightProp).
@@ -180,6 +164,26 @@ std::shared_ptr<RoleSeri> WorkingRecord(int roleID) {
 }
 
 }  // namespace
+
+int KoroGame::mytool::SkillValueAt(const SkillData& skill, int skillLevel, const std::string& owner) {
+    const auto& values = skill.value;
+    if (values.empty()) {
+        engine::Log::Error("MyTool: skill " + std::to_string(skill.SkillID) + " of " + owner +
+                           " has no values");
+        return 0;
+    }
+    const int size = static_cast<int>(values.size());
+    int index = skillLevel - 1;
+    if (index < 0 || index >= size) {
+        const int clamped = index < 0 ? 0 : size - 1;
+        engine::Log::Warning("MyTool: " + owner + " has skill level " + std::to_string(skillLevel) +
+                             ", outside the " + std::to_string(size) + " levels of skill " +
+                             std::to_string(skill.SkillID) + "; level " + std::to_string(clamped + 1) +
+                             " is used");
+        index = clamped;
+    }
+    return values[static_cast<std::size_t>(index)].Value();
+}
 
 engine::Color MyTool::Color32::ToColor() const {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};

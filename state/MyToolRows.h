@@ -7,6 +7,8 @@
 #include "state/MyTool.h"
 #include "state/PlayerText.h"
 
+class SkillData;
+
 // What MyTool's files share to read table rows and turn them into the player's texts.
 namespace KoroGame::mytool {
 
@@ -39,6 +41,12 @@ R WithRow(int id, R missing, F f) {
     if (!row) return missing;
     return f(*row);
 }
+
+// The value of a skill at `skillLevel` (counted from 1): entry skillLevel - 1 of its `value`
+// list. A level outside the list is clamped to it, with a warning naming `owner` (the tool,
+// weapon or enemy that carries the skill), as the fight takes it; a skill without values is
+// logged and reads 0. Work bonuses and descriptions thus show the value the fight uses.
+int SkillValueAt(const SkillData& skill, int skillLevel, const std::string& owner);
 
 inline MyTool::SpritePtr Sprite(const std::string& path) {
     if (path.empty()) return nullptr;

@@ -58,7 +58,6 @@ std::vector<int> WeaponDrawingModule::FindAllWeaponDrawing() const {
 }
 
 std::vector<int> WeaponDrawingModule::FindAllWeaponDrawingDataUnderLevel(int level) const {
-    std::vector<int> out;
     return WeapondrawingData::Where(
         [=](const WeapondrawingData& r) { return r.WeaponLevel.Value() <= level; });
 }

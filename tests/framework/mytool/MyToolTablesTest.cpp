@@ -300,6 +300,34 @@ TEST_F(MyToolKindsTest, ABrokenTextOrAShortListIsLoggedNotThrown) {
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "format index 1"));
 }
 
+// A skill level outside the skill's values reads the nearest end of the list, as the fight
+// and the work bonuses take it, with a warning; the level itself is shown as it stands.
+TEST_F(MyToolKindsTest, ASkillLevelOutsideItsValuesIsClampedInDescriptions) {
+    WeaponData sword = Weapon(1004, 12, 0, 0, 0);
+    sword.SkillLevel = 7;
+    WeaponData tool = Weapon(1202, 0, 0, 0, 0, 3);
+    tool.SkillLevel = 0;
+    WriteBlob<WeaponData>({sword, tool});
+    EnemyData wolf;
+    wolf.EnemyID = 15001;
+    wolf.SkillID = 11001;
+    wolf.SkillLevel = 9;
+    wolf.Introduction = "{6}|{8}";
+    WriteBlob<EnemyData>({wolf});
+
+    const WeaponCase cases[] = {
+        {1004, "[ATK+12] Lv7 Blade: damage +14"},
+        {1202, "Lv0 Blade: damage +5"},
+        {15001, "9|damage +14"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MyTool::GetItemMessage(c.id), c.message) << c.id;
+    for (const char* line :
+         {"weapon 1004 has skill level 7", "weapon 1202 has skill level 0", "enemy 15001 has skill level 9"})
+        EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, line)) << line;
+    EXPECT_FALSE(Logs().Contains(engine::LogLevel::Error, "has no entry")) << "no short-list error";
+}
+
 TEST_F(MyToolKindsTest, BuildingsAndMerchantsAreFoundByKindInKeyOrder) {
     BuildingData house;
     house.BuildingID = 22001;
