@@ -94,7 +94,7 @@ std::vector<std::uint8_t> BoundedFile::ReadBytes(const std::filesystem::path& pa
 
 std::optional<std::size_t> BoundedFile::ReadRegularInto(const std::filesystem::path& path,
                                                         std::size_t max_bytes, std::string_view what,
-                                                        std::vector<std::uint8_t>& buffer) {
+                                                        AlignedBytes& buffer) {
     Descriptor file = Open(path);
     if (file.fd < 0) return std::nullopt;
     struct stat info {};

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,21 @@ namespace engine {
 // Reads files that come from outside the program (settings, content, saved side files) with a
 // bound on their size. Only a regular file is read: a FIFO, a device or a folder in its place is
 // refused at once instead of blocking the start or reading without end.
+// Memory that starts on a cache line. The kernel copies a file into such a buffer about twice
+// as fast as into one that starts inside a line, as a large heap block does (bench/README.md).
+template <class T>
+struct CacheLineAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlign{64};
+    CacheLineAllocator() = default;
+    template <class U>
+    CacheLineAllocator(const CacheLineAllocator<U>&) {}  // NOLINT: as std::allocator converts
+    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlign)); }
+    void deallocate(T* p, std::size_t) { ::operator delete(p, kAlign); }
+    friend bool operator==(const CacheLineAllocator&, const CacheLineAllocator&) { return true; }
+};
+using AlignedBytes = std::vector<std::uint8_t, CacheLineAllocator<std::uint8_t>>;
+
 class BoundedFile {
   public:
     // The whole file. Throws engine::Error naming the path when it is missing, not a regular
@@ -27,7 +43,7 @@ class BoundedFile {
     // when the file cannot be opened or is not a regular file; other failures throw as Read.
     static std::optional<std::size_t> ReadRegularInto(const std::filesystem::path& path,
                                                       std::size_t max_bytes, std::string_view what,
-                                                      std::vector<std::uint8_t>& buffer);
+                                                      AlignedBytes& buffer);
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ namespace {
 // The file of the asset `path` ("data/<name>"); throws engine::Error "no data asset" when there
 // is none. With `buffer` and no engine running, a regular file under the tool root is read into
 // it at once (its byte count set in `read`), which saves a separate look at the file.
-std::filesystem::path FindAsset(const std::string& path, std::vector<std::uint8_t>* buffer,
+std::filesystem::path FindAsset(const std::string& path, engine::AlignedBytes* buffer,
                                 std::optional<std::size_t>& read) {
     std::optional<std::filesystem::path> file;
     if (engine::Engine::CurrentOrNull()) {
@@ -81,7 +81,7 @@ std::vector<std::uint8_t> ReadFound(const std::string& path, const std::filesyst
 
 // The buffer each thread reads its blobs into, kept from one blob to the next.
 struct BlobBuffer {
-    std::vector<std::uint8_t> bytes;
+    engine::AlignedBytes bytes;
     bool lent = false;
 };
 BlobBuffer& ThreadBlobBuffer() {

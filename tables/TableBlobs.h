@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/BoundedFile.h"
 #include "tables/TableNrbf.h"
 #include "tables/TableRows.h"
 #include "tables/TableSchema.h"
@@ -66,9 +67,9 @@ class TableBlobs {
         std::span<const std::uint8_t> Bytes() const { return {buffer_->data(), size_}; }
 
       private:
-        std::vector<std::uint8_t> own_;
-        std::vector<std::uint8_t>* buffer_;  // the thread's buffer or own_
-        bool borrowed_ = false;              // the thread's buffer, which it gives back
+        engine::AlignedBytes own_;
+        engine::AlignedBytes* buffer_;  // the thread's buffer or own_
+        bool borrowed_ = false;         // the thread's buffer, which it gives back
         std::size_t size_ = 0;
     };
 };

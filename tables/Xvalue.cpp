@@ -237,7 +237,7 @@ template <typename X>
 void XvalueCodec<X>::DirectObject(engine::nrbf::DirectReader& r, const engine::nrbf::RecordHead& h, X& out) {
     auto visit = r.Enter();
     r.Expect(r.ClassRecord(h), Layout());
-    out = X();
+    // The stored text is all a protected value holds; reading the member sets or clears it.
     engine::nrbf::DirectMember(r, out.internal_);
 }
 

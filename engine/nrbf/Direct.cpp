@@ -1,6 +1,8 @@
 #include "engine/nrbf/Direct.h"
 
 #include <bit>
+#include <functional>
+#include <string_view>
 
 #include "engine/nrbf/TypeName.h"
 #include "engine/nrbf/Utf8.h"
@@ -26,7 +28,8 @@ DirectReader::DirectReader(std::span<const std::uint8_t> in, const NameSet& allo
       denseLimit_(in.size() / 5 + 2),
       scratch_(ThreadScratch().busy ? &own_ : &ThreadScratch()),
       fixups_(scratch_->notes),
-      ids_(&scratch_->ids) {
+      ids_(&scratch_->ids),
+      valueIds_(&scratch_->valueIds) {
     scratch_->busy = true;
 }
 
@@ -52,12 +55,14 @@ DirectReader::Slot& DirectReader::OtherSlot(std::int32_t id) {
     return scratch_->otherIds[id];
 }
 
-bool DirectReader::ShortAscii(const std::uint8_t* at, std::size_t length) const {
-    // Most texts of a stream are short and plain ASCII (member names, the protected values'
-    // Base64): sixteen bytes are read at once where the input holds them, the text's own bytes
-    // kept, and checked for a top bit.
+namespace {
+
+// Whether a text of at most sixteen bytes at `at`, where sixteen bytes may be read, is plain
+// ASCII, as most texts of a stream are (member names, the protected values' Base64): two words
+// are read at once, the text's own bytes kept, and checked for a top bit.
+bool ShortAscii(const std::uint8_t* at, std::size_t length) {
     if constexpr (std::endian::native != std::endian::little) return false;
-    if (length > 16 || static_cast<std::size_t>(in_.data() + in_.size() - at) < 16) return false;
+    if (length > 16) return false;
     auto keep = [](std::size_t n) { return n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1; };
     std::uint64_t low, high;
     std::memcpy(&low, at, 8);
@@ -65,6 +70,8 @@ bool DirectReader::ShortAscii(const std::uint8_t* at, std::size_t length) const 
     const std::uint64_t bits = (low & keep(length)) | (high & keep(length > 8 ? length - 8 : 0));
     return (bits & 0x8080808080808080u) == 0;
 }
+
+}  // namespace
 
 std::string_view DirectReader::Text() {
     std::uint32_t length = 0;
@@ -77,9 +84,30 @@ std::string_view DirectReader::Text() {
     if (length > Left()) Refuse();
     const std::uint8_t* const at = in_.data() + pos_;
     std::string_view text(reinterpret_cast<const char*>(at), length);
-    if (!ShortAscii(at, length) && !IsValidUtf8(text)) Refuse();
+    // Most texts are short (member names, the protected values' Base64, table cells): the
+    // check reads the input past a text's end, which it may, in place of copying the text.
+    if (!(Left() >= 16 && ShortAscii(at, length)) && !IsValidUtf8Within(at, length, Left())) Refuse();
     pos_ += length;
     return text;
+}
+
+const std::string* DirectReader::KnownTypeName(std::string_view name) {
+    // Every table blob names the same few classes, so the names are parsed once per thread:
+    // the cache keeps each written name with its normalized form (empty when it does not
+    // parse); it is bounded, as a stream may name any number of classes.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    thread_local std::unordered_map<std::string, std::string, Hash, std::equal_to<>> cache;
+    auto found = cache.find(name);
+    if (found == cache.end()) {
+        if (cache.size() >= 4096) cache.clear();
+        found = cache.emplace(std::string(name), NormalizeTypeName(name).value_or("")).first;
+    }
+    const std::string& normalized = found->second;
+    if (normalized.empty() || !allowed_.names.count(normalized)) return nullptr;
+    return &normalized;
 }
 
 RecordType DirectReader::RecordByte() {
@@ -296,9 +324,9 @@ const DirectReader::ClassMeta& DirectReader::ClassRecord(const Head& h) {
     ClassMeta& meta = scratch_->classes.emplace_back();
     auto index = static_cast<std::uint32_t>(scratch_->classes.size() - 1);
     std::string_view name = Text();
-    auto normalized = NormalizeTypeName(name);
-    if (!normalized || normalized->empty() || !allowed_.names.count(*normalized)) Refuse();
-    meta.normalized = std::move(*normalized);
+    const std::string* normalized = KnownTypeName(name);
+    if (!normalized) Refuse();
+    meta.normalized = *normalized;
     std::int32_t count = Count();
     if (static_cast<std::size_t>(count) > Left()) Refuse();
     meta.members.resize(static_cast<std::size_t>(count));

@@ -211,8 +211,12 @@ class DirectReader {
     };
 
     Slot& SlotOf(std::int32_t id) {
-        if (id > 0 && static_cast<std::size_t>(id) < ids_->size())
-            return (*ids_)[static_cast<std::size_t>(id)];
+        if (id > 0) {
+            if (static_cast<std::size_t>(id) < ids_->size()) return (*ids_)[static_cast<std::size_t>(id)];
+        } else if (id < 0 && static_cast<std::size_t>(-static_cast<std::int64_t>(id)) < valueIds_->size()) {
+            // The value types written in place (dictionary pairs, enum values) have ids below 0.
+            return (*valueIds_)[static_cast<std::size_t>(-static_cast<std::int64_t>(id))];
+        }
         return OtherSlot(id);
     }
     Slot& OtherSlot(std::int32_t id);
@@ -236,10 +240,10 @@ class DirectReader {
         return n;
     }
     std::string_view Text();
-    // Whether the text at `at` of `length` bytes is plain ASCII, checked in one step; false
-    // also when it is not short or too near the input's end to be checked that way.
-    bool ShortAscii(const std::uint8_t* at, std::size_t length) const;
     RecordType RecordByte();
+    // The normalized form of a class name written in the stream when it is one the read
+    // allows, else none.
+    const std::string* KnownTypeName(std::string_view name);
     // The type of the next record other than a library (libraries before it are read), and
     // where it starts.
     RecordType RecordPastLibraries(std::size_t& at);
@@ -282,6 +286,7 @@ class DirectReader {
     Scratch* scratch_;  // the thread's or own_
     std::vector<Note>& fixups_;
     std::vector<Slot>* ids_;
+    std::vector<Slot>* valueIds_;
 };
 
 }  // namespace engine::nrbf

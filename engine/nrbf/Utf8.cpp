@@ -187,6 +187,32 @@ __attribute__((target("ssse3"))) bool IsValidUtf8Ssse3(const std::uint8_t* p, st
     const __m128i error = _mm_or_si128(b.error, b.open);
     return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
 }
+
+// Sixteen bytes of 0xFF then sixteen of zero: the sixteen read at `16 - n` keep the first n
+// bytes of a block.
+alignas(16) constexpr std::uint8_t kKeepFirst[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+// As IsValidUtf8Ssse3, the last block read in place (at least sixteen bytes are readable from
+// it) with the bytes past the text set to zero, as the copy there pads them.
+__attribute__((target("ssse3"))) bool IsValidUtf8Ssse3Within(const std::uint8_t* p, std::size_t size) {
+    const __m128i tail =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + (size & ~std::size_t{15}))),
+                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeepFirst + 16 - (size & 15))));
+    if (size < 16) {
+        // One block: plain ASCII needs no more than its top bits.
+        if (_mm_movemask_epi8(tail) == 0) return true;
+        const __m128i error = _mm_or_si128(BlockErrors(tail, _mm_setzero_si128()), EndsInside(tail));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
+    }
+    Blocks b{_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16)
+        Block(b, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    if (i < size) Block(b, tail);
+    const __m128i error = _mm_or_si128(b.error, b.open);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
+}
 #endif
 
 }  // namespace
@@ -199,6 +225,15 @@ bool IsValidUtf8(std::string_view text) {
         return IsValidUtf8Ssse3(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 #endif
     return IsValidUtf8Scalar(text);
+}
+
+bool IsValidUtf8Within(const unsigned char* p, std::size_t size, std::size_t readable) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3 && readable - (size & ~std::size_t{15}) >= 16) return IsValidUtf8Ssse3Within(p, size);
+#endif
+    (void)readable;
+    return IsValidUtf8({reinterpret_cast<const char*>(p), size});
 }
 
 }  // namespace engine::nrbf

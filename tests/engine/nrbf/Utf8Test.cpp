@@ -70,7 +70,14 @@ TEST(NrbfUtf8, BlocksAgreeWithReadingCharacterByCharacter) {
                     text[at] = static_cast<char>(0x80 | (rng() & 0x3F));
             }
         }
-        ASSERT_EQ(engine::nrbf::IsValidUtf8(text), byCharacter(text)) << ::testing::PrintToString(text);
+        const bool valid = byCharacter(text);
+        ASSERT_EQ(engine::nrbf::IsValidUtf8(text), valid) << ::testing::PrintToString(text);
+        // Read in place inside a larger input: the bytes after the text (here lead bytes and
+        // continuations that would spoil it) change nothing, however many may be read.
+        std::string input = text + std::string(rng() % 40, static_cast<char>(0xE7 + (i & 1) * 0x99));
+        const auto* at = reinterpret_cast<const unsigned char*>(input.data());
+        ASSERT_EQ(engine::nrbf::IsValidUtf8Within(at, text.size(), input.size()), valid)
+            << ::testing::PrintToString(text) << " followed by " << input.size() - text.size() << " bytes";
     }
 }
 
