@@ -42,7 +42,7 @@ float Coordinate(const PlotParts::Objects& fences, std::size_t i, bool x) {
 }  // namespace
 
 bool ZooLand::Mine(const engine::Args& args) const {
-    return !args.empty() && engine::Arg<int>(args, 0) == landID;
+    return PlotParts::IsFor(args, landID);
 }
 
 void ZooLand::Awake() {
@@ -80,11 +80,7 @@ void ZooLand::OnDisable() {
 }
 
 void ZooLand::ListenToRun(bool on) {
-    listeningRun_ = on;
-    if (on)
-        NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &ZooLand::Run));
-    else
-        NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &ZooLand::Run));
+    PlotParts::ListenToRun(this, &ZooLand::Run, listeningRun_, on);
 }
 
 void ZooLand::Init() {

@@ -9,13 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/NoticeEnum.h"
-#include "lands/ExpansionParts.h"
-#include "state/AdReason.h"
+#include "lands/ExpansionCallbacks.h"
 
 // The two bridges of the fish map. Each is built by itself (bridge 2 may come first): paid in
 // coins, built in 1800 or 3600 s, opened as a fishBridge slot; the fish controller then learns the
 // highest open bridge (UPDATEUNLOCKPART_FISH). A bridge's build button shows at 4 x k ponds.
-class Bridge_Fish : public engine::Component {
+class Bridge_Fish : public engine::Component, public ExpansionCallbacks<Bridge_Fish, 2> {
   public:
     // Template fields.
     int slotID1 = 0, slotID2 = 0;
@@ -37,16 +36,6 @@ class Bridge_Fish : public engine::Component {
     int SlotOf(int k) const { return k == 1 ? slotID1 : k == 2 ? slotID2 : 0; }
     void PressBuild(int k);
     void PressSpeedUp(int k);
-    // The callbacks of the speed-up dialog of expansion k.
-    void AdEvent1(AdReason, bool success) { ExpansionParts::AdEvent(SlotOf(1), success); }
-    void AdEvent2(AdReason, bool success) { ExpansionParts::AdEvent(SlotOf(2), success); }
-    void DiamondEvent1() { ExpansionParts::DiamondEvent(SlotOf(1)); }
-    void DiamondEvent2() { ExpansionParts::DiamondEvent(SlotOf(2)); }
-    void AdEventOf(int k, AdReason reason, bool success) {
-        k == 1 ? AdEvent1(reason, success) : AdEvent2(reason, success);
-    }
-    void DiamondEventOf(int k) { k == 1 ? DiamondEvent1() : DiamondEvent2(); }
-
     static void RegisterComponent();
 
   protected:

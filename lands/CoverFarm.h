@@ -9,15 +9,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/NoticeEnum.h"
-#include "lands/ExpansionParts.h"
-#include "state/AdReason.h"
+#include "lands/ExpansionCallbacks.h"
 
 // The three expansions of the farm map, built strictly in order: each is paid in coins (its
 // SlotData price), built on a timer of 1800, 3600 or 7200 s, and then opened as a coverFarm
 // slot, which tells the farm controller how many parts are open (UPDATEUNLOCKPART_FARM), the
 // timed-build buildings which slot opened (UPDATEBUILDBUTTON) and the path-finding graph to take
 // the new ground in. Entries k - 1 of the arrays belong to expansion k.
-class CoverFarm : public engine::Component {
+class CoverFarm : public engine::Component, public ExpansionCallbacks<CoverFarm, 3> {
   public:
     // Template fields.
     int slotID1 = 0, slotID2 = 0, slotID3 = 0;
@@ -43,18 +42,6 @@ class CoverFarm : public engine::Component {
     int SlotOf(int k) const;
     void PressBuild(int k);
     void PressSpeedUp(int k);
-    // The callbacks of the speed-up dialog of expansion k.
-    void AdEvent1(AdReason, bool success) { ExpansionParts::AdEvent(SlotOf(1), success); }
-    void AdEvent2(AdReason, bool success) { ExpansionParts::AdEvent(SlotOf(2), success); }
-    void AdEvent3(AdReason, bool success) { ExpansionParts::AdEvent(SlotOf(3), success); }
-    void DiamondEvent1() { ExpansionParts::DiamondEvent(SlotOf(1)); }
-    void DiamondEvent2() { ExpansionParts::DiamondEvent(SlotOf(2)); }
-    void DiamondEvent3() { ExpansionParts::DiamondEvent(SlotOf(3)); }
-    void AdEventOf(int k, AdReason reason, bool success) {
-        k == 1 ? AdEvent1(reason, success) : k == 2 ? AdEvent2(reason, success) : AdEvent3(reason, success);
-    }
-    void DiamondEventOf(int k) { k == 1 ? DiamondEvent1() : k == 2 ? DiamondEvent2() : DiamondEvent3(); }
-
     static void RegisterComponent();
 
   protected:

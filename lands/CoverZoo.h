@@ -8,14 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/NoticeEnum.h"
-#include "lands/ExpansionParts.h"
-#include "state/AdReason.h"
+#include "lands/ExpansionCallbacks.h"
 
 // The two expansions of the zoo map, built in order like the farm's: paid in coins, built in
 // 1800 or 3600 s, opened as a coverZoo slot; the zoo controller hears the number of open parts
 // (UPDATESCROLLRANDOMSIZE_ZOO). The build sign of expansion k shows at 2 x k zoo plots. Opening
 // places no effect, sends no UPDATEBUILDBUTTON and rescans nothing.
-class CoverZoo : public engine::Component {
+class CoverZoo : public engine::Component, public ExpansionCallbacks<CoverZoo, 2> {
   public:
     // Template fields.
     int slotID1 = 0, slotID2 = 0;
@@ -36,16 +35,6 @@ class CoverZoo : public engine::Component {
     int SlotOf(int k) const { return k == 1 ? slotID1 : k == 2 ? slotID2 : 0; }
     void PressBuild(int k);
     void PressSpeedUp(int k);
-    // The callbacks of the speed-up dialog of expansion k.
-    void AdEvent1(AdReason, bool success) { ExpansionParts::AdEvent(SlotOf(1), success); }
-    void AdEvent2(AdReason, bool success) { ExpansionParts::AdEvent(SlotOf(2), success); }
-    void DiamondEvent1() { ExpansionParts::DiamondEvent(SlotOf(1)); }
-    void DiamondEvent2() { ExpansionParts::DiamondEvent(SlotOf(2)); }
-    void AdEventOf(int k, AdReason reason, bool success) {
-        k == 1 ? AdEvent1(reason, success) : AdEvent2(reason, success);
-    }
-    void DiamondEventOf(int k) { k == 1 ? DiamondEvent1() : DiamondEvent2(); }
-
     static void RegisterComponent();
 
   protected:

@@ -141,6 +141,40 @@ void BuyPlot(int landID, const std::string& where, std::function<void()> built) 
         });
 }
 
+bool BuildTick(int landID, const engine::Ref<SpriteSlider>& slider, const engine::Ref<engine::Text>& text) {
+    KoroGame::TimerModule& timers = KoroGame::TimerModule::Instance();
+    if (const KoroGame::Timer* timer = timers.GetTimerData(landID); timer && slider)
+        slider->SetSlider(Share(timers.GetNextTime(landID), timer));
+    return PlotParts::BuildTick(landID, text);
+}
+
+bool StartRun(int landID, const std::string& where) {
+    auto row = LumberingMiningData::GetData(landID);
+    KoroGame::TimerModule& timers = KoroGame::TimerModule::Instance();
+    if (!row || !KoroGame::SlotModule::Instance().HaveKey(landID) || timers.HaveKey(landID)) {
+        engine::Log::Warning(where + "a run cannot start now");
+        return false;
+    }
+    timers.AddTimer(landID, kRunPhase, engine::Clock::Now(), row->Time, 1, false);
+    return true;
+}
+
+bool CanCollect(int landID, const std::string& where) {
+    KoroGame::TimerModule& timers = KoroGame::TimerModule::Instance();
+    const KoroGame::Timer* timer = timers.GetTimerData(landID);
+    if (!timer || timer->itemID != kRunPhase || timers.GetNextTime(landID) > 0) {
+        engine::Log::Warning(where + "nothing to collect yet");
+        return false;
+    }
+    return true;
+}
+
+void StartRestore(int landID) {
+    if (auto row = LumberingMiningData::GetData(landID))
+        KoroGame::TimerModule::Instance().AddTimer(landID, kRestorePhase, engine::Clock::Now(),
+                                                   row->RestoreTime, 1, false);
+}
+
 int RestoreTick(int landID, bool shown, const engine::Ref<SpriteSlider>& slider,
                 const engine::Ref<engine::Text>& text) {
     KoroGame::TimerModule& timers = KoroGame::TimerModule::Instance();

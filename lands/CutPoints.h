@@ -13,10 +13,16 @@
 
 // The arithmetic the lumbering and mining plots share: when the pigs of a run are asked for,
 // which parts of the stand are already worked, when the collect button may show, and the roll of
-// the extra pieces of a collection. A run of T seconds has c cut points; cut point j (0-based)
-// falls due at the share R((j + 1) / c) of the run, and its pigs are asked for `advance` seconds
-// earlier. R rounds to 6 decimals, halves to even, so that shares compare exactly.
+// the extra pieces of a collection; also the steps of their timers. A run of T seconds has c cut
+// points; cut point j (0-based) falls due at the share R((j + 1) / c) of the run, and its pigs are
+// asked for `advance` seconds earlier. R rounds to 6 decimals, halves to even, so that shares
+// compare exactly.
 namespace CutPoints {
+
+// The item of a plot's timer: the build, a run, the regrowth after a collection.
+inline constexpr int kBuildPhase = 0;
+inline constexpr int kRunPhase = 1;
+inline constexpr int kRestorePhase = -1;
 
 double R(double x);
 // R(1 - left / T); 1 for a run of no length.
@@ -54,6 +60,16 @@ float Share(int left, const KoroGame::Timer* timer);
 // timer (item 0) of the row's BuildTime and `built`. A plot without a row, or bought already,
 // is logged and charges nothing.
 void BuyPlot(int landID, const std::string& where, std::function<void()> built);
+// The build countdown of the plot: `slider` at the share of the build done, then
+// PlotParts::BuildTick (true with the timer deleted once the time is up).
+bool BuildTick(int landID, const engine::Ref<SpriteSlider>& slider, const engine::Ref<engine::Text>& text);
+// A run of the row's Time seconds (timer item 1) on a plot that has its slot and no timer; false,
+// logged with `where`, when it cannot start now.
+bool StartRun(int landID, const std::string& where);
+// Whether the run is over and may be collected; logged with `where` when not.
+bool CanCollect(int landID, const std::string& where);
+// The regrowth timer (item -1) of the row's RestoreTime; nothing without a row.
+void StartRestore(int landID);
 // One regrowth tick: sound 34 while `shown`, the slider and the countdown; the seconds left.
 int RestoreTick(int landID, bool shown, const engine::Ref<SpriteSlider>& slider,
                 const engine::Ref<engine::Text>& text);

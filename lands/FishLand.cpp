@@ -46,7 +46,7 @@ bool FishShown() {
 }  // namespace
 
 bool FishLand::Mine(const engine::Args& args) const {
-    return !args.empty() && engine::Arg<int>(args, 0) == landID;
+    return PlotParts::IsFor(args, landID);
 }
 
 int FishLand::WorkPlace() const {
@@ -96,11 +96,7 @@ void FishLand::OnDisable() {
 }
 
 void FishLand::ListenToRun(bool on) {
-    listeningRun_ = on;
-    if (on)
-        NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &FishLand::Run));
-    else
-        NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &FishLand::Run));
+    PlotParts::ListenToRun(this, &FishLand::Run, listeningRun_, on);
 }
 
 void FishLand::Init() {

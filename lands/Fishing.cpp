@@ -29,7 +29,7 @@ using PlotParts::Look;
 using PlotParts::Show;
 
 bool Fishing::Mine(const engine::Args& args) const {
-    return !args.empty() && engine::Arg<int>(args, 0) == slotID;
+    return PlotParts::IsFor(args, slotID);
 }
 
 void Fishing::Awake() {
@@ -57,11 +57,7 @@ void Fishing::OnDisable() {
 }
 
 void Fishing::ListenToRun(bool on) {
-    listeningRun_ = on;
-    if (on)
-        NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &Fishing::Run));
-    else
-        NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &Fishing::Run));
+    PlotParts::ListenToRun(this, &Fishing::Run, listeningRun_, on);
 }
 
 void Fishing::Init() {

@@ -60,7 +60,7 @@ std::optional<Land::FarmLandType> Land::KindOf(int id) {
 }
 
 bool Land::Mine(const engine::Args& args) const {
-    return !args.empty() && engine::Arg<int>(args, 0) == landID;
+    return PlotParts::IsFor(args, landID);
 }
 
 int Land::WorkPlace() const {
@@ -120,11 +120,7 @@ void Land::OnDestroy() {
 }
 
 void Land::ListenToRun(bool on) {
-    listeningRun_ = on;
-    if (on)
-        NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &Land::Run));
-    else
-        NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &Land::Run));
+    PlotParts::ListenToRun(this, &Land::Run, listeningRun_, on);
 }
 
 void Land::Disarm() {

@@ -5,6 +5,7 @@
 #include "lands/CoverZoo.h"
 #include "lands/CropZoomAnim.h"
 #include "lands/Farm.h"
+#include "lands/FertilizerMonsterFence.h"
 #include "lands/Fish.h"
 #include "lands/FishLand.h"
 #include "lands/FishRoleSign.h"
@@ -41,6 +42,7 @@ void RegisterLandsComponents() {
     WorkingPlaceBag::RegisterComponent();
     WorkingRoleBox::RegisterComponent();
     CropZoomAnim::RegisterComponent();
+    FertilizerMonsterFence::RegisterComponent();
     FishTest::RegisterComponent();
     FishTest2::RegisterComponent();
     Farm::RegisterComponent();

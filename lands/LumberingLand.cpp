@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "framework/NoticeCall.h"
@@ -14,7 +13,7 @@
 #include "state/AllTechnologyModule.h"
 #include "state/DataModule.h"
 #include "state/MyTool.h"
-#include "state/RoleModule.h"
+#include "state/RoleSeri.h"
 #include "state/SlotModule.h"
 #include "state/TimerModule.h"
 #include "tables/LumberingMiningData.h"
@@ -28,10 +27,6 @@ using PlotParts::Show;
 
 namespace {
 
-constexpr int kBuildPhase = 0;
-constexpr int kRunPhase = 1;
-constexpr int kRestorePhase = -1;
-
 bool LumberingShown() {
     return GameScenesManager::instance &&
            GameScenesManager::instance->sceneNow == GameScenesManager::Scene::lumbering;
@@ -40,12 +35,11 @@ bool LumberingShown() {
 }  // namespace
 
 bool LumberingLand::Mine(const engine::Args& args) const {
-    return !args.empty() && engine::Arg<int>(args, 0) == landID;
+    return PlotParts::IsFor(args, landID);
 }
 
 int LumberingLand::GetRole(int index) const {
-    const std::vector<int> pigs = KoroGame::RoleModule::Instance().GetWokringRole(landID);
-    return index < static_cast<int>(pigs.size()) ? pigs[index] : 0;
+    return PlotParts::Pig(landID, index);
 }
 
 void LumberingLand::Awake() {
@@ -80,9 +74,7 @@ void LumberingLand::OnDisable() {
 }
 
 void LumberingLand::ListenToRun(bool on) {
-    listeningRun_ = on;
-    NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &LumberingLand::Run));
-    if (on) NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &LumberingLand::Run));
+    PlotParts::ListenToRun(this, &LumberingLand::Run, listeningRun_, on, true);
 }
 
 void LumberingLand::Init() {
@@ -101,10 +93,10 @@ void LumberingLand::Init() {
     const bool slot = SlotModule::Instance().HaveKey(landID);
     const KoroGame::Timer* timer = TimerModule::Instance().GetTimerData(landID);
     if (!slot)
-        timer && timer->itemID == kBuildPhase ? LandIsBuilding() : LandIsLock();
+        timer && timer->itemID == CutPoints::kBuildPhase ? LandIsBuilding() : LandIsLock();
     else if (!timer)
         LandIsIdle();
-    else if (timer->itemID == kRestorePhase)
+    else if (timer->itemID == CutPoints::kRestorePhase)
         LandIsRestore();
     else
         LandIsRun();
@@ -181,10 +173,7 @@ void LumberingLand::Run(NoticeEnum, engine::Args&) {
 
 void LumberingLand::RunTick() {
     if (landIsBuilding) {
-        TimerModule& timers = TimerModule::Instance();
-        if (const KoroGame::Timer* timer = timers.GetTimerData(landID); timer && slider)
-            slider->SetSlider(CutPoints::Share(timers.GetNextTime(landID), timer));
-        if (PlotParts::BuildTick(landID, isBuildingTimeText)) {
+        if (CutPoints::BuildTick(landID, slider, isBuildingTimeText)) {
             landIsBuilding = false;
             Unlock();
         }
@@ -226,13 +215,7 @@ void LumberingLand::CutTree_OffLine() {
 }
 
 void LumberingLand::LumberingStart(NoticeEnum, engine::Args& args) {
-    if (!Mine(args)) return;
-    auto row = LumberingMiningData::GetData(landID);
-    if (!row || !SlotModule::Instance().HaveKey(landID) || TimerModule::Instance().HaveKey(landID)) {
-        engine::Log::Warning("LumberingLand " + std::to_string(landID) + ": a run cannot start now");
-        return;
-    }
-    TimerModule::Instance().AddTimer(landID, kRunPhase, engine::Clock::Now(), row->Time, 1, false);
+    if (!Mine(args) || !CutPoints::StartRun(landID, "LumberingLand " + std::to_string(landID) + ": ")) return;
     KoroGame::DataModule::Instance().AddDataCount(DataType::lumberingCount, 1);
     if (lumberingWarehouse) lumberingWarehouse->UpdateWarehouse();
     Init();
@@ -252,7 +235,7 @@ void LumberingLand::CutTree(NoticeEnum, engine::Args& args) {
 void LumberingLand::ShakeTree(NoticeEnum, engine::Args& args) {
     if (!Mine(args)) return;
     const KoroGame::Timer* timer = TimerModule::Instance().GetTimerData(landID);
-    if (!timer || timer->itemID == kRestorePhase) return;
+    if (!timer || timer->itemID == CutPoints::kRestorePhase) return;
     for (const auto& tree : trees)
         if (tree && tree->isActive) {
             tree->TreeShake();
@@ -279,11 +262,7 @@ void LumberingLand::ReInitGame(NoticeEnum, engine::Args&) {
 }
 
 void LumberingLand::Collect() {
-    const KoroGame::Timer* timer = TimerModule::Instance().GetTimerData(landID);
-    if (!timer || timer->itemID != kRunPhase || TimerModule::Instance().GetNextTime(landID) > 0) {
-        engine::Log::Warning("LumberingLand " + std::to_string(landID) + ": nothing to collect yet");
-        return;
-    }
+    if (!CutPoints::CanCollect(landID, "LumberingLand " + std::to_string(landID) + ": ")) return;
     GetWood();
     if (lumberingWarehouse) lumberingWarehouse->GetEffect();
     ListenToRun(false);
@@ -292,9 +271,7 @@ void LumberingLand::Collect() {
 }
 
 void LumberingLand::Restore() {
-    if (auto row = LumberingMiningData::GetData(landID))
-        TimerModule::Instance().AddTimer(landID, kRestorePhase, engine::Clock::Now(), row->RestoreTime, 1,
-                                         false);
+    CutPoints::StartRestore(landID);
     Init();
     Init();
 }
@@ -308,10 +285,8 @@ int LumberingLand::GetFinalCount(int normalCount) {
 int LumberingLand::GetWoodCount() {
     auto row = LumberingMiningData::GetData(landID);
     if (!row) return 0;
-    const int chance =
-        row->Rate + static_cast<int>(KoroGame::AllTechnologyModule::Instance().wood_Lumbering * 100) +
-        static_cast<int>((CutPoints::Bonus(GetRole(0), 1) * 0.5f + CutPoints::Bonus(GetRole(1), 1) * 0.5f) *
-                         100);
+    const int chance = CutPoints::ExtraChance(
+        landID, KoroGame::AllTechnologyModule::Instance().wood_Lumbering, GetRole(0), GetRole(1));
     return CutPoints::ExtraPieces(chance, row->MaxCount, 0);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -18,7 +17,7 @@
 #include "state/LanguageModule.h"
 #include "state/MiningLayoutModule.h"
 #include "state/MyTool.h"
-#include "state/RoleModule.h"
+#include "state/RoleSeri.h"
 #include "state/SlotModule.h"
 #include "state/TimerModule.h"
 #include "tables/LumberingMiningData.h"
@@ -33,10 +32,6 @@ using PlotParts::Show;
 
 namespace {
 
-constexpr int kBuildPhase = 0;
-constexpr int kRunPhase = 1;
-constexpr int kRestorePhase = -1;
-
 bool MiningShown() {
     return GameScenesManager::instance &&
            GameScenesManager::instance->sceneNow == GameScenesManager::Scene::mining;
@@ -49,12 +44,11 @@ std::string Where(int landID) {
 }  // namespace
 
 bool MiningLand::Mine(const engine::Args& args) const {
-    return !args.empty() && engine::Arg<int>(args, 0) == landID;
+    return PlotParts::IsFor(args, landID);
 }
 
 int MiningLand::GetRole(int index) const {
-    const std::vector<int> pigs = KoroGame::RoleModule::Instance().GetWokringRole(landID);
-    return index < static_cast<int>(pigs.size()) ? pigs[index] : 0;
+    return PlotParts::Pig(landID, index);
 }
 
 void MiningLand::Awake() {
@@ -93,9 +87,7 @@ void MiningLand::OnDisable() {
 }
 
 void MiningLand::ListenToRun(bool on) {
-    listeningRun_ = on;
-    NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &MiningLand::Run));
-    if (on) NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &MiningLand::Run));
+    PlotParts::ListenToRun(this, &MiningLand::Run, listeningRun_, on, true);
 }
 
 // --- The ore layout -----------------------------------------------------------------------------
@@ -196,10 +188,10 @@ void MiningLand::Init() {
     const bool slot = SlotModule::Instance().HaveKey(landID);
     const KoroGame::Timer* timer = TimerModule::Instance().GetTimerData(landID);
     if (!slot)
-        timer && timer->itemID == kBuildPhase ? LandIsBuilding() : LandIsLock();
+        timer && timer->itemID == CutPoints::kBuildPhase ? LandIsBuilding() : LandIsLock();
     else if (!timer)
         LandIsIdle();
-    else if (timer->itemID == kRestorePhase)
+    else if (timer->itemID == CutPoints::kRestorePhase)
         LandIsRestore();
     else
         LandIsRun();
@@ -275,8 +267,7 @@ void MiningLand::RunTick() {
     TimerModule& timers = TimerModule::Instance();
     const KoroGame::Timer* timer = timers.GetTimerData(landID);
     if (landIsBuilding) {
-        if (timer && slider) slider->SetSlider(CutPoints::Share(timers.GetNextTime(landID), timer));
-        if (PlotParts::BuildTick(landID, isBuildingTimeText)) {
+        if (CutPoints::BuildTick(landID, slider, isBuildingTimeText)) {
             landIsBuilding = false;
             Unlock();
         }
@@ -321,13 +312,7 @@ void MiningLand::DigMine_OffLine() {
 }
 
 void MiningLand::MiningStart(NoticeEnum, engine::Args& args) {
-    if (!Mine(args)) return;
-    auto row = LumberingMiningData::GetData(landID);
-    if (!row || !SlotModule::Instance().HaveKey(landID) || TimerModule::Instance().HaveKey(landID)) {
-        engine::Log::Warning(Where(landID) + "a run cannot start now");
-        return;
-    }
-    TimerModule::Instance().AddTimer(landID, kRunPhase, engine::Clock::Now(), row->Time, 1, false);
+    if (!Mine(args) || !CutPoints::StartRun(landID, Where(landID))) return;
     KoroGame::DataModule::Instance().AddDataCount(DataType::miningCount, 1);
     Init();
 }
@@ -352,7 +337,7 @@ void MiningLand::DigMine(NoticeEnum, engine::Args& args) {
 
 void MiningLand::ShowWarehouse() {
     const KoroGame::Timer* timer = TimerModule::Instance().GetTimerData(landID);
-    if (!timer || timer->itemID != kRunPhase) return;
+    if (!timer || timer->itemID != CutPoints::kRunPhase) return;
     const int left = TimerModule::Instance().GetNextTime(landID);
     Show(sliderTimeCanvas, true);
     if (wareHouseSlider) wareHouseSlider->SetSlider(CutPoints::Share(left, timer));
@@ -389,11 +374,7 @@ void MiningLand::CheckTheLastOneTask(NoticeEnum, engine::Args&) {
 // --- Collecting and regrowth --------------------------------------------------------------------
 
 void MiningLand::Collect() {
-    const KoroGame::Timer* timer = TimerModule::Instance().GetTimerData(landID);
-    if (!timer || timer->itemID != kRunPhase || TimerModule::Instance().GetNextTime(landID) > 0) {
-        engine::Log::Warning(Where(landID) + "nothing to collect yet");
-        return;
-    }
+    if (!CutPoints::CanCollect(landID, Where(landID))) return;
     GetOre();
     ListenToRun(false);
     TimerModule::Instance().DeleteTimer(landID);
@@ -402,9 +383,7 @@ void MiningLand::Collect() {
 
 void MiningLand::Restore() {
     MiningLayoutModule::Instance().DeleteMiningLand(landID);
-    if (auto row = LumberingMiningData::GetData(landID))
-        TimerModule::Instance().AddTimer(landID, kRestorePhase, engine::Clock::Now(), row->RestoreTime, 1,
-                                         false);
+    CutPoints::StartRestore(landID);
     Init();
     LoadMinesLayout();
     Init();
@@ -419,10 +398,8 @@ int MiningLand::GetFinalCount(int normalCount) {
 int MiningLand::GetOreCount() {
     auto row = LumberingMiningData::GetData(landID);
     if (!row) return 0;
-    const int chance =
-        row->Rate + static_cast<int>(KoroGame::AllTechnologyModule::Instance().oreRate_Mining * 100) +
-        static_cast<int>((CutPoints::Bonus(GetRole(0), 1) * 0.5f + CutPoints::Bonus(GetRole(1), 1) * 0.5f) *
-                         100);
+    const int chance = CutPoints::ExtraChance(
+        landID, KoroGame::AllTechnologyModule::Instance().oreRate_Mining, GetRole(0), GetRole(1));
     return CutPoints::ExtraPieces(chance, row->MaxCount, kChanceDrop);
 }
 

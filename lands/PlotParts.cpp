@@ -61,9 +61,13 @@ int WorkPlaceOf(int landID) {
     return row->CorrespondingID[0];
 }
 
-int FirstPig(int workPlaceID) {
+int Pig(int workPlaceID, int index) {
     const std::vector<int> pigs = KoroGame::RoleModule::Instance().GetWokringRole(workPlaceID);
-    return pigs.empty() ? 0 : pigs.front();
+    return index >= 0 && index < static_cast<int>(pigs.size()) ? pigs[index] : 0;
+}
+
+int FirstPig(int workPlaceID) {
+    return Pig(workPlaceID, 0);
 }
 
 void Rebind(const engine::Ref<engine::Button>& button, std::function<void()> fn) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Box.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -16,7 +17,7 @@
 #include "tables/PPData.h"
 
 // Small pieces every plot of the lands uses: the looks it switches between, a guarded show/hide,
-// the work formulas and the coin purchase with its confirmation.
+// the work formulas, the coin purchase with its confirmation and the per-second tick.
 namespace PlotParts {
 
 using Objects = std::vector<engine::Ref<engine::GameObject>>;
@@ -77,6 +78,8 @@ void AskToBuy(int price, std::function<void(bool paid)> after);
 int UnlockPrice(int slotID);
 // Entry 0 of the LandAndSlotData row's CorrespondingID (the plot's work place), 0 without one.
 int WorkPlaceOf(int landID);
+// Pig `index` (from 0) of those working at the work place, 0 when there is none.
+int Pig(int workPlaceID, int index);
 // The first pig working at the work place, 0 when none works there.
 int FirstPig(int workPlaceID);
 
@@ -119,6 +122,24 @@ void BuyPlot(int plotID, bool sound, bool always, std::function<void()> done);
 // What every plot announces when it opens: the completion effect at `fence`, UPDATEBUILDING and
 // UNLOCKBUILDBUTTON [plot id].
 void AnnounceUnlock(int plotID, const engine::Ref<engine::GameObject>& fence);
+
+// Whether a notice's first argument names the plot `id`.
+inline bool IsFor(const engine::Args& args, int id) {
+    return !args.empty() && engine::Arg<int>(args, 0) == id;
+}
+
+// Starts (on) or stops the per-second tick (RUN) `run` of a plot that ticks only in some of its
+// states, and keeps that in `listening`, from which the plot's OnEnable takes the tick up again
+// after a deactivation. With `afresh`, a tick that runs already is registered anew (and so comes
+// first again, as the latest listener of RUN).
+template <typename C>
+void ListenToRun(C* self, void (C::*run)(NoticeEnum, engine::Args&), bool& listening, bool on,
+                 bool afresh = false) {
+    listening = on;
+    const KoroFramework::NoticeCall call(self, run);
+    if (!on || afresh) KoroFramework::NoticeTool::UnRegisterNotice(NoticeEnum::RUN, call);
+    if (on) KoroFramework::NoticeTool::RegisterNotice(NoticeEnum::RUN, call);
+}
 
 // Registers (on) or unregisters each (notice, handler) pair for `self`.
 template <typename C>

@@ -15,7 +15,7 @@
 #include "ui/DiamondGift.h"
 #include "ui/DynamicContentSize.h"
 #include "ui/EndingUI.h"
-#include "ui/FertilizerMonsterFence.h"
+#include "ui/FertilizerMonsterFenceUI.h"
 #include "ui/FoodDetailUI.h"
 #include "ui/GMUI.h"
 #include "ui/GeneralIcon.h"

@@ -10,11 +10,12 @@
 #include "engine/ui/Text.h"
 #include "framework/KoroFrame.h"
 #include "framework/NoticeTool.h"
+#include "lands/FertilizerMonsterFence.h"
 #include "state/BagType.h"
 #include "state/FertilizerMonsterModule.h"
 #include "state/MyTool.h"
 #include "tests/startroad/StartRoadFixture.h"
-#include "ui/FertilizerMonsterFence.h"
+#include "ui/FertilizerMonsterFenceUI.h"
 #include "world/GameScenesManager.h"
 
 namespace startroad {

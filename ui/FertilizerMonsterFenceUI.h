@@ -1,11 +1,8 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "engine/Box.h"
-#include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,29 +39,3 @@ class FertilizerMonsterFenceUI : public KoroGame::KoroFrame {
   private:
     void OnAddMonster(NoticeEnum id, engine::Args& args);
 };
-
-// The fence on the farm map: shows the first fenced monsters in its places (`monsters`, sprites
-// hidden while empty) and opens the fence window on a tap of its sign. It reads the module once a
-// second (RUN) and whenever it becomes active.
-//
-// Notices while active: RUN.
-class FertilizerMonsterFence : public engine::Component {
-  public:
-    // Template fields.
-    std::vector<engine::Ref<engine::SpriteRenderer>> monsters;
-    engine::Ref<engine::Button> openButton;
-
-    void Refresh();
-
-    static void RegisterComponent();
-
-  protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-  private:
-    void OnRun(NoticeEnum id, engine::Args& args);
-};
-
-// The sprite path of the record's monster kind ("" for a key not held or a kind without a row).
-std::string FencedMonsterPicture(int key);

@@ -1,16 +1,15 @@
-#include "ui/FertilizerMonsterFence.h"
+#include "ui/FertilizerMonsterFenceUI.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
-#include "framework/CacheModule.h"
 #include "framework/NoticeCall.h"
 #include "framework/NoticeTool.h"
 #include "framework/Sound.h"
+#include "lands/FertilizerMonsterFence.h"
 #include "state/BagType.h"
 #include "state/FertilizerMonsterModule.h"
 #include "state/MyTool.h"
-#include "tables/FertilizerMonsterData.h"
 #include "ui/PanelButtons.h"
 
 using KoroFramework::NoticeCall;
@@ -26,29 +25,13 @@ T* Under(const engine::Ref<engine::GameObject>& cell, const char* path) {
     return t ? t->gameObject().GetComponent<T>() : nullptr;
 }
 
-int MonsterKind(int key) {
-    const auto* record = FertilizerMonsterModule::Instance().dic.Find(key);
-    return record ? record->monsterID : 0;
-}
-
 // The kind's name as the item utilities give it (monster names are shown as stored, as in the
 // bag).
 std::string MonsterName(int key) {
-    return MyTool::GetItemName(MonsterKind(key));
+    return MyTool::GetItemName(FencedMonsterKind(key));
 }
 
 }  // namespace
-
-std::string FencedMonsterPicture(int key) {
-    const int kind = MonsterKind(key);
-    const auto row = kind ? FertilizerMonsterData::GetData(kind) : nullptr;
-    if (!row || row->Picture.empty()) return {};
-    using KoroFramework::CacheModule;
-    auto sprite = CacheModule::Instance().Load<CacheModule::Sprite>(row->Picture);
-    return sprite ? sprite->path : std::string();
-}
-
-// ---- FertilizerMonsterFenceUI
 
 void FertilizerMonsterFenceUI::Init(engine::Args& args) {
     KoroFrame::Init(args);
@@ -120,42 +103,4 @@ void FertilizerMonsterFenceUI::RegisterComponent() {
          Field<FertilizerMonsterFenceUI>("addButton", &FertilizerMonsterFenceUI::addButton),
          Field<FertilizerMonsterFenceUI>("closeButton", &FertilizerMonsterFenceUI::closeButton),
          Field<FertilizerMonsterFenceUI>("countText", &FertilizerMonsterFenceUI::countText)});
-    FertilizerMonsterFence::RegisterComponent();
-}
-
-// ---- FertilizerMonsterFence
-
-void FertilizerMonsterFence::OnEnable() {
-    NoticeTool::RegisterNotice(NoticeEnum::RUN, NoticeCall(this, &FertilizerMonsterFence::OnRun));
-    PanelButtons::Rebind(openButton, [] {
-        KoroFramework::PlaySound(KoroFramework::Sound::tap);
-        KoroGame::KoroFrame::ShowFrame(FrameData::FrameEnum::UI_FertilizerMonsterFence);
-    });
-    Refresh();
-}
-
-void FertilizerMonsterFence::OnDisable() {
-    NoticeTool::UnRegisterNotice(NoticeEnum::RUN, NoticeCall(this, &FertilizerMonsterFence::OnRun));
-}
-
-void FertilizerMonsterFence::OnRun(NoticeEnum, engine::Args&) {
-    Refresh();
-}
-
-void FertilizerMonsterFence::Refresh() {
-    const std::vector<int> fenced = FertilizerMonsterModule::Instance().FindAllFenceMonster();
-    for (std::size_t i = 0; i < monsters.size(); ++i) {
-        if (!monsters[i]) continue;
-        const std::string picture = i < fenced.size() ? FencedMonsterPicture(fenced[i]) : std::string();
-        monsters[i]->gameObject().SetActive(!picture.empty());
-        if (!picture.empty()) monsters[i]->sprite = picture;
-    }
-}
-
-void FertilizerMonsterFence::RegisterComponent() {
-    using engine::Field;
-    engine::ComponentRegistry::Register<FertilizerMonsterFence>(
-        "FertilizerMonsterFence",
-        {Field<FertilizerMonsterFence>("monsters", &FertilizerMonsterFence::monsters),
-         Field<FertilizerMonsterFence>("openButton", &FertilizerMonsterFence::openButton)});
 }
