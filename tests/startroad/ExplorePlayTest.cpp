@@ -172,9 +172,11 @@ TEST_F(ExplorePlayTest, TheTeamWalksOverTheMovingGroundUntilTheSpeedUpAndThePane
     auto bags = Windows(FrameEnum::UI_RewardBag);
     ASSERT_EQ(bags.size(), 1u);
     const auto lines = engine::Arg<std::vector<RewardSeri>>(bags[0], 1);
-    ASSERT_GE(lines.size(), 3u);
+    // At home level 5 a trade route may lead the list; coins, wood and stone follow it.
+    const std::size_t first = !lines.empty() && lines[0].itemID > 3 ? 1 : 0;
+    ASSERT_GE(lines.size(), first + 3);
     std::vector<std::pair<int, int>> resources;
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = first; i < first + 3; ++i)
         resources.emplace_back(lines[i].itemID, lines[i].count);
     EXPECT_EQ(resources, (std::vector<std::pair<int, int>>{{1, 60}, {2, 24}, {3, 18}}));
     // The find after them may be coins, wood or stone once more.
