@@ -67,11 +67,14 @@ class AdventureExploreTest : public snout::test::GameTest {
         TimerModule::Instance().AddTimer(kSlot, 0, engine::Clock::Now().AddSeconds(-ago), seconds, 1, false);
     }
     static int Count(int id) { return ItemsModule::Instance().GetItemsCount(id); }
-    // Coins, wood and stone of a roll: its first three lines.
+    // Coins, wood and stone of a roll without a trade route: its first three lines. A find that
+    // follows them may be coins, wood or stone too, so the lines are taken by place, not by item.
     static std::vector<int> Resources(const std::vector<RewardSeri>& rewards) {
         std::vector<int> out;
-        for (const RewardSeri& r : rewards)
-            if (r.itemID >= 1 && r.itemID <= 3) out.push_back(r.count);
+        for (std::size_t i = 0; i < rewards.size() && i < 3; ++i) {
+            EXPECT_EQ(rewards[i].itemID, static_cast<int>(i) + 1) << "line " << i;
+            out.push_back(rewards[i].count);
+        }
         return out;
     }
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "adventure/AdventureExplore.h"
@@ -168,9 +169,26 @@ TEST_F(ExplorePlayTest, TheTeamWalksOverTheMovingGroundUntilTheSpeedUpAndThePane
     EXPECT_FALSE(IsOpen(FrameEnum::UI_Transition));
     EXPECT_FALSE(IsOpen(FrameEnum::UI_AdventureExplore));
     EXPECT_FALSE(TimerModule::Instance().HaveKey(kSlot));
-    EXPECT_EQ(Count(1), coins + 60);
-    EXPECT_EQ(Count(2), wood + 24);
-    EXPECT_EQ(Count(3), stone + 18);
+    auto bags = Windows(FrameEnum::UI_RewardBag);
+    ASSERT_EQ(bags.size(), 1u);
+    const auto lines = engine::Arg<std::vector<RewardSeri>>(bags[0], 1);
+    // At home level 5 a trade route may lead the list; coins, wood and stone follow it.
+    const std::size_t first = !lines.empty() && lines[0].itemID > 3 ? 1 : 0;
+    ASSERT_GE(lines.size(), first + 3);
+    std::vector<std::pair<int, int>> resources;
+    for (std::size_t i = first; i < first + 3; ++i)
+        resources.emplace_back(lines[i].itemID, lines[i].count);
+    EXPECT_EQ(resources, (std::vector<std::pair<int, int>>{{1, 60}, {2, 24}, {3, 18}}));
+    // The find after them may be coins, wood or stone once more.
+    auto paid = [&lines](int id) {
+        int n = 0;
+        for (const RewardSeri& line : lines)
+            if (line.itemID == id) n += line.count;
+        return n;
+    };
+    EXPECT_EQ(Count(1), coins + paid(1));
+    EXPECT_EQ(Count(2), wood + paid(2));
+    EXPECT_EQ(Count(3), stone + paid(3));
     EXPECT_EQ(AdventureModule::Instance().FindAdventureLevel2(), 1);
     EXPECT_EQ(RoleModule::Instance().GetWokringRole(kSlot).size(), 3u);
     EXPECT_TRUE(IsOpen(FrameEnum::UI_RewardBag));
@@ -178,7 +196,7 @@ TEST_F(ExplorePlayTest, TheTeamWalksOverTheMovingGroundUntilTheSpeedUpAndThePane
 
     // The transition of a fight later sends FINSHEXPLORE again: nothing more is paid.
     NoticeTool::Broadcast(NoticeEnum::FINSHEXPLORE);
-    EXPECT_EQ(Count(1), coins + 60);
+    EXPECT_EQ(Count(1), coins + paid(1));
     EXPECT_EQ(AdventureModule::Instance().FindAdventureLevel2(), 1);
 }
 

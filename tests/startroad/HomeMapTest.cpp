@@ -422,20 +422,32 @@ TEST_F(HomeMapTest, WithOneFreePigAStrollIsQueuedEverySixteenSecondsAndWalksThat
     Home_New* home = Home_New::Instance();
     ASSERT_TRUE(home);
     std::vector<int> queuedAt;
+    std::vector<int> walkers;  // the roles of the figures out, each second
+    std::size_t mostOut = 0;
     int tick = 0, seen = home->taskID;
     NoticeCall counter = NoticeCall::Bind(this, [&](NoticeEnum, engine::Args&) {
         ++tick;
         if (home->taskID != seen) queuedAt.push_back(tick);
         seen = home->taskID;
+        // A figure that ended its stroll and went in stays in the list as a dead reference until
+        // the next job; only the live ones are out.
+        std::size_t out = 0;
+        for (const auto& pig : home->roles)
+            if (pig) {
+                ++out;
+                walkers.push_back(pig->roleID);
+            }
+        mostOut = std::max(mostOut, out);
     });
     NoticeTool::RegisterNotice(NoticeEnum::RUN, counter);
     StepSeconds(50);
     NoticeTool::UnRegisterNotice(NoticeEnum::RUN, counter);
     ASSERT_GE(queuedAt.size(), 2u) << ErrorText();
     EXPECT_EQ(queuedAt[1] - queuedAt[0], 16);
-    ASSERT_FALSE(home->roles.empty()) << "the stroll made the pig's figure";
-    EXPECT_EQ(home->roles.size(), 1u) << "later strolls walk the same figure again";
-    EXPECT_EQ(home->roles.front()->roleID, RoleData::GetKeys().front());
+    ASSERT_FALSE(walkers.empty()) << "the stroll made the pig's figure";
+    EXPECT_EQ(mostOut, 1u) << "later strolls walk the same figure again, never a second one";
+    EXPECT_TRUE(std::all_of(walkers.begin(), walkers.end(),
+                            [](int role) { return role == RoleData::GetKeys().front(); }));
 
     NoticeTool::Broadcast(NoticeEnum::CLEARHOMEROLES);
     StepFrames(2);

@@ -3,10 +3,32 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <string>
 
 #include "engine/Clock.h"
+#include "engine/Random.h"
 
 namespace snout::test {
+
+namespace {
+
+// The seed of the engine's generator in every test: the one in SNOUT_TEST_SEED when set (to try
+// a test under other draws), else a fixed one, so that a run repeats whatever ran before it.
+std::uint64_t TestSeed() {
+    constexpr std::uint64_t kFixedSeed = 20260314;
+    const char* text = std::getenv("SNOUT_TEST_SEED");
+    if (!text || !*text) return kFixedSeed;
+    char* end = nullptr;
+    const unsigned long long seed = std::strtoull(text, &end, 10);
+    if (*end != '\0' || *text == '-') {
+        ADD_FAILURE() << "SNOUT_TEST_SEED \"" << text << "\" is not a whole number; the fixed seed is used";
+        return kFixedSeed;
+    }
+    return seed;
+}
+
+}  // namespace
 
 void EngineTest::SetUp() {
     static std::atomic<int> counter{0};
@@ -18,6 +40,9 @@ void EngineTest::SetUp() {
     engine::Log::ClearSinks();
     engine::Log::AddSink(log_);
     engine::Clock::Set(*engine::DateTime::FromCivil(2026, 3, 14, 10, 0, 0));
+    const std::uint64_t seed = TestSeed();
+    engine::Random::Seed(seed);
+    RecordProperty("random_seed", std::to_string(seed));
     engine_ = std::make_unique<engine::Engine>();
     engine_->SetAssetRoot(BuildAssets());
     presenter_ = std::make_unique<engine::HeadlessPresenter>(*engine_);

@@ -30,7 +30,9 @@ class Waiter : public engine::Component {
         events.push_back("end");
     }
     engine::Routine Until() {
-        co_await engine::WaitUntil{[this] { return flag; }};
+        // Named, so that the wait's condition lives in the routine's frame across the suspension.
+        engine::WaitUntil raised{[this] { return flag; }};
+        co_await raised;
         events.push_back("until");
     }
     engine::Routine Child() {
