@@ -43,7 +43,18 @@ struct Cell {
     static const Wire& GetWire() { return Codec<T>::GetWire(); }
     static void Write(Encoder& e, const T& v) { engine::nrbf::WriteMember(e, v); }
     static void Read(Binder& b, const Value& value, T& out) { Codec<T>::Read(b, value, out); }
-    static void Direct(DirectReader& r, T& out) { engine::nrbf::DirectMember(r, out); }
+    static void Direct(DirectReader& r, T& out) {
+        // A protected value's record comes after the row, as .NET writes a referenced object;
+        // an empty cell is null.
+        if constexpr (kIsXvalue<T>) {
+            if (r.TakeForward<Codec<T>>(out)) return;
+            if (r.NullMember()) {
+                out = T();
+                return;
+            }
+        }
+        engine::nrbf::DirectMember(r, out);
+    }
     static void Collect(NameSet& s) { Codec<T>::Collect(s); }
 };
 
@@ -68,7 +79,15 @@ struct Cell<std::string> {
         else
             Codec<std::string>::DirectFrom(r, held, out);
     }
-    static void Direct(DirectReader& r, std::string& out) { DirectFrom(r, r.NextMember(), out); }
+    static void Direct(DirectReader& r, std::string& out) {
+        // The usual cells, a text written in place and an empty one, are read in one step.
+        if (std::string_view text; r.InPlaceString(text))
+            Codec<std::string>::DirectText(r, text, out);
+        else if (r.NullMember())
+            out.clear();
+        else
+            DirectFrom(r, r.NextMember(), out);
+    }
     static void Collect(NameSet&) {}
 };
 

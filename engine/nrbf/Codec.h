@@ -33,6 +33,7 @@
 //   DirectFrom(r, held, out)  from a member or element, straight from the stream (Direct.h)
 //   DirectObject(r, head, out) from its object record, straight from the stream
 //   DirectRoot(r, head, out)  from the root record, straight from the stream
+//   DirectMemberOf(r, out)    optional: a member read in one step in its usual form (strings)
 //   Collect(names)            the class names it may meet
 namespace engine::nrbf {
 
@@ -85,12 +86,14 @@ template <class T>
     ReadNamedMember(b, value, out, name);
 }
 
-// Reads a member straight from the stream: raw when its codec writes it raw, else the record
-// that follows.
+// Reads a member straight from the stream: raw when its codec writes it raw, in one step when
+// its codec reads its usual form so (DirectMemberOf), else the record that follows.
 template <class T>
 void DirectMember(DirectReader& r, T& out) {
     if constexpr (Codec<T>::kPrimitive)
         out = r.Raw<Codec<T>>();
+    else if constexpr (requires { Codec<T>::DirectMemberOf(r, out); })
+        Codec<T>::DirectMemberOf(r, out);
     else
         Codec<T>::DirectFrom(r, r.NextMember(), out);
 }
@@ -257,12 +260,24 @@ struct Codec<std::string> {
     static void ReadRoot(Binder& b, const Node& node, std::string& out) { ReadObject(b, node, out); }
     static void DirectText(DirectReader& r, std::string_view text, std::string& out) {
         r.Charge(text.size() + 1);
-        out.assign(text);
+        // Built anew and moved in: quicker than assigning, as `out` is usually a new string.
+        out = std::string(text);
+    }
+    static void DirectText(DirectReader& r, std::string_view text, std::optional<std::string>& out) {
+        r.Charge(text.size() + 1);
+        out.emplace(text);
     }
     static void DirectObject(DirectReader& r, const RecordHead& h, std::string& out) {
         DirectText(r, r.StringRecord(h), out);
     }
     static void DirectFrom(DirectReader& r, const Held& held, std::string& out) { r.Take<Codec>(held, out); }
+    // The usual string member, a string record written in place, is read in one step.
+    static void DirectMemberOf(DirectReader& r, std::string& out) {
+        if (std::string_view text; r.InPlaceString(text))
+            DirectText(r, text, out);
+        else
+            DirectFrom(r, r.NextMember(), out);
+    }
     static void DirectRoot(DirectReader& r, const RecordHead& h, std::string& out) {
         DirectObject(r, h, out);
     }
@@ -433,6 +448,16 @@ struct Codec<std::optional<T>> {
             return;
         }
         C::DirectFrom(r, held, out.emplace());
+    }
+    // A member that is usually a text: a text written in place is read in one step.
+    static void DirectMemberOf(DirectReader& r,
+                               std::optional<T>& out) requires std::is_same_v<T, std::string> {
+        if (std::string_view text; r.InPlaceString(text))
+            C::DirectText(r, text, out);
+        else if (r.NullMember())
+            out.reset();
+        else
+            DirectFrom(r, r.NextMember(), out);
     }
     static void DirectRoot(DirectReader& r, const RecordHead& h, std::optional<T>& out) {
         C::DirectRoot(r, h, out.emplace());

@@ -38,7 +38,16 @@ DirectReader::~DirectReader() {
     scratch_->valueIds.clear();
     scratch_->otherIds.clear();
     scratch_->notes.clear();
-    scratch_->classes.clear();
+    // What is kept for the next read is bounded, as a stream may hold any number of classes
+    // of any number of members.
+    constexpr std::size_t kKeptClasses = 64, kKeptMembers = 256;
+    if (scratch_->classes.size() > kKeptClasses) scratch_->classes.resize(kKeptClasses);
+    for (std::size_t i = 0; i < std::min(scratch_->classCount, kKeptClasses); ++i) {
+        ClassMeta& meta = *scratch_->classes[i];
+        if (meta.members.capacity() > kKeptMembers) meta.members = {};
+        if (meta.normalized.capacity() > 4096) meta.normalized = {};
+    }
+    scratch_->classCount = 0;
     scratch_->strings.clear();
     scratch_->items.clear();
     scratch_->busy = false;
@@ -73,14 +82,8 @@ bool ShortAscii(const std::uint8_t* at, std::size_t length) {
 
 }  // namespace
 
-std::string_view DirectReader::Text() {
-    std::uint32_t length = 0;
-    for (int shift = 0;; shift += 7) {
-        std::uint8_t b = U8();
-        if (shift == 28 && b > 0x07) Refuse();
-        length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-        if (!(b & 0x80)) break;
-    }
+// The text of `length` bytes at the position, checked.
+inline std::string_view DirectReader::TextOf(std::size_t length) {
     if (length > Left()) Refuse();
     const std::uint8_t* const at = in_.data() + pos_;
     std::string_view text(reinterpret_cast<const char*>(at), length);
@@ -89,6 +92,19 @@ std::string_view DirectReader::Text() {
     if (!(Left() >= 16 && ShortAscii(at, length)) && !IsValidUtf8Within(at, length, Left())) Refuse();
     pos_ += length;
     return text;
+}
+
+std::string_view DirectReader::Text() {
+    // The usual text is under 128 bytes, its length one byte.
+    if (Left() > 0 && in_[pos_] < 0x80) return TextOf(in_[pos_++]);
+    std::uint32_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        std::uint8_t b = U8();
+        if (shift == 28 && b > 0x07) Refuse();
+        length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+        if (!(b & 0x80)) break;
+    }
+    return TextOf(length);
 }
 
 const std::string* DirectReader::KnownTypeName(std::string_view name) {
@@ -238,7 +254,7 @@ bool DirectReader::PendingFor(std::int32_t id, Fixup fn) {
 
 const DirectReader::ClassMeta* DirectReader::EarlierClass(std::int32_t id) {
     const Slot& slot = SlotOf(id);
-    return slot.kind == SlotKind::Class ? &scratch_->classes[slot.info] : nullptr;
+    return slot.kind == SlotKind::Class ? scratch_->classes[slot.info].get() : nullptr;
 }
 
 bool DirectReader::ShareItems(std::int32_t id, Fixup fn) {
@@ -307,6 +323,43 @@ DirectReader::Next DirectReader::NextValue(bool inArray, std::int64_t left) {
     }
 }
 
+bool DirectReader::InPlaceString(std::string_view& text) {
+    if (Left() < 5 || in_[pos_] != static_cast<std::uint8_t>(RecordType::BinaryObjectString)) return false;
+    // What NextValue, ObjectHead and StringRecord charge and check for the record.
+    Spend(sizeof(Value));
+    if (nest_ >= kMaxDepth) Refuse();
+    Spend(sizeof(Node));
+    std::int32_t id;
+    std::memcpy(&id, in_.data() + pos_ + 1, 4);
+    if (id == 0) Refuse();
+    Slot& slot = SlotOf(id);
+    if (slot.kind != SlotKind::Free) Refuse();
+    pos_ += 5;
+    // Kept in a local: the note below then copies it from registers, where a copy read back
+    // from `text` would wait on the two stores just made to it.
+    const std::string_view read = Left() > 0 && in_[pos_] < 0x80 ? TextOf(in_[pos_++]) : Text();
+    slot = Slot{SlotKind::String, static_cast<std::uint32_t>(scratch_->strings.size())};
+    scratch_->strings.push_back(read);
+    text = read;
+    return true;
+}
+
+bool DirectReader::ForwardMember(Fixup fn, void* target) {
+    if (Left() < 5 || in_[pos_] != static_cast<std::uint8_t>(RecordType::MemberReference)) return false;
+    std::int32_t id;
+    std::memcpy(&id, in_.data() + pos_ + 1, 4);
+    if (id == 0) return false;
+    Slot& slot = SlotOf(id);
+    if (slot.kind != SlotKind::Free) return false;
+    // What NextValue charges for the reference, and Defer's note.
+    Spend(sizeof(Value));
+    pos_ += 5;
+    slot = Slot{SlotKind::Pending, static_cast<std::uint32_t>(fixups_.size())};
+    fixups_.push_back(Note{fn, target, 0, depth_});
+    ++outstanding_;
+    return true;
+}
+
 const DirectReader::ClassMeta& DirectReader::ClassRecord(const Head& h) {
     if (h.type == RecordType::ClassWithId) {
         std::int32_t metaId = I32();
@@ -314,15 +367,23 @@ const DirectReader::ClassMeta& DirectReader::ClassRecord(const Head& h) {
         if (source.kind != SlotKind::Class) Refuse();
         std::uint32_t index = source.info;
         SlotOf(h.id) = Slot{SlotKind::Class, index};
-        const ClassMeta& meta = scratch_->classes[index];
+        const ClassMeta& meta = *scratch_->classes[index];
         Spend(meta.raw * sizeof(Value));
         return meta;
     }
+    return NewClassRecord(h);
+}
+
+const DirectReader::ClassMeta& DirectReader::NewClassRecord(const Head& h) {
     if (h.type != RecordType::ClassWithMembersAndTypes &&
         h.type != RecordType::SystemClassWithMembersAndTypes)
         Refuse();
-    ClassMeta& meta = scratch_->classes.emplace_back();
-    auto index = static_cast<std::uint32_t>(scratch_->classes.size() - 1);
+    std::vector<std::unique_ptr<ClassMeta>>& classes = scratch_->classes;
+    if (scratch_->classCount == classes.size()) classes.push_back(std::make_unique<ClassMeta>());
+    const auto index = static_cast<std::uint32_t>(scratch_->classCount++);
+    ClassMeta& meta = *classes[index];
+    meta.raw = 0;
+    meta.matched = nullptr;
     std::string_view name = Text();
     const std::string* normalized = KnownTypeName(name);
     if (!normalized) Refuse();

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -150,6 +150,23 @@ class DirectReader {
 
     // The record of a member that is not written raw.
     Next NextMember() { return NextValue(false, 1); }
+    // The usual members of a table row, each read in one step where NextMember and Take take
+    // several; the checks and charges are theirs. Each answers false, with nothing read, for
+    // any other member, which NextMember then reads.
+    // A string record written in place: its text, noted for references back to it.
+    bool InPlaceString(std::string_view& text);
+    // A reference to a record still to come, noted to be read by codec C into `out`.
+    template <class C, class T>
+    bool TakeForward(T& out) {
+        return ForwardMember(&Thunk<C, T>, &out);
+    }
+    // A null (an empty cell).
+    bool NullMember() {
+        if (Left() == 0 || in_[pos_] != static_cast<std::uint8_t>(RecordType::ObjectNull)) return false;
+        Spend(sizeof(Value));
+        ++pos_;
+        return true;
+    }
     // The record of an array element; a run of nulls stands for up to `left` elements.
     Next NextElement(std::int64_t left) { return NextValue(true, left); }
 
@@ -199,9 +216,11 @@ class DirectReader {
     }
 
     enum class SlotKind : std::uint8_t { Free, Library, Object, Class, String, Pending, Items };
+    // Without member initializers, so that the tables of slots grow by plain zero filling; a
+    // slot is always value-initialized, which makes it Free.
     struct Slot {
-        SlotKind kind = SlotKind::Free;
-        std::uint32_t info = 0;
+        SlotKind kind;
+        std::uint32_t info;
     };
     struct Note {
         Fixup fn;
@@ -240,6 +259,7 @@ class DirectReader {
         return n;
     }
     std::string_view Text();
+    std::string_view TextOf(std::size_t length);
     RecordType RecordByte();
     // The normalized form of a class name written in the stream when it is one the read
     // allows, else none.
@@ -258,6 +278,10 @@ class DirectReader {
     }
     Head ObjectHead(RecordType t, std::size_t at);
     Next NextValue(bool inArray, std::int64_t left);
+    // A class record with its members, kept out of ClassRecord so that the usual record of a
+    // class met before (ClassWithId) takes a short call.
+    [[gnu::noinline]] const ClassMeta& NewClassRecord(const Head& h);
+    bool ForwardMember(Fixup fn, void* target);
     void Match(const ClassMeta& meta, const ClassLayout& layout);
 
     std::span<const std::uint8_t> in_;
@@ -276,7 +300,10 @@ class DirectReader {
         std::vector<Slot> valueIds;  // by -id, for the value types written in place
         std::unordered_map<std::int32_t, Slot> otherIds;
         std::vector<Note> notes;
-        std::deque<ClassMeta> classes;
+        // The class records read, the first `classCount` in use; the rest are kept for the
+        // next read with their room, so that a table's few classes allocate nothing again.
+        std::vector<std::unique_ptr<ClassMeta>> classes;
+        std::size_t classCount = 0;
         std::vector<std::string_view> strings;
         std::vector<Fixup> items;  // Items slots: the reader of the empty items
         bool busy = false;

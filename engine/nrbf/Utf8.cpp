@@ -213,6 +213,13 @@ __attribute__((target("ssse3"))) bool IsValidUtf8Ssse3Within(const std::uint8_t*
     const __m128i error = _mm_or_si128(b.error, b.open);
     return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
 }
+
+// Whether the processor has SSSE3, found once as the program starts (a check made before that
+// takes the plain path).
+const bool kSsse3 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
 #endif
 
 }  // namespace
@@ -220,8 +227,7 @@ __attribute__((target("ssse3"))) bool IsValidUtf8Ssse3Within(const std::uint8_t*
 bool IsValidUtf8(std::string_view text) {
 #if defined(__x86_64__) || defined(__i386__)
     // Texts shorter than a block (most protected values' Base64) are quicker one byte at a time.
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3 && text.size() >= 16)
+    if (kSsse3 && text.size() >= 16)
         return IsValidUtf8Ssse3(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 #endif
     return IsValidUtf8Scalar(text);
@@ -229,8 +235,7 @@ bool IsValidUtf8(std::string_view text) {
 
 bool IsValidUtf8Within(const unsigned char* p, std::size_t size, std::size_t readable) {
 #if defined(__x86_64__) || defined(__i386__)
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3 && readable - (size & ~std::size_t{15}) >= 16) return IsValidUtf8Ssse3Within(p, size);
+    if (kSsse3 && readable - (size & ~std::size_t{15}) >= 16) return IsValidUtf8Ssse3Within(p, size);
 #endif
     (void)readable;
     return IsValidUtf8({reinterpret_cast<const char*>(p), size});

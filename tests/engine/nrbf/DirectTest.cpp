@@ -3,6 +3,8 @@
 // document's value or error text whichever way it went.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <span>
 
@@ -176,6 +178,33 @@ TEST(NrbfDirect, CutAndDamagedStreamsReadTheSame) {
             check(bytes);
         if (::testing::Test::HasFailure()) FAIL() << "damaged stream " << i;
     }
+}
+
+// The members read in one step (a text written in place) keep the checks of the general way,
+// and a class met in one read is matched again in the next, where its record may stand for
+// another class.
+TEST(NrbfDirect, MembersReadInOneStepKeepTheChecks) {
+    using Tree = std::shared_ptr<golden::Node>;
+    auto node = nrbf::Encode(std::make_shared<golden::Node>(golden::Node{"a", {}, {}, {}}));
+    EXPECT_TRUE(SameBothWays<Tree>(node));
+    // The name's string record: id 2, then its text. Given the root's id, or none, it is refused.
+    const std::uint8_t name[] = {0x06, 0x02, 0x00, 0x00, 0x00, 0x01, 'a'};
+    const auto at = std::search(node.begin(), node.end(), std::begin(name), std::end(name));
+    ASSERT_NE(at, node.end());
+    for (std::uint8_t id : {1, 0}) {
+        auto bad = node;
+        bad[static_cast<std::size_t>(at - node.begin()) + 1] = id;
+        EXPECT_FALSE(SameBothWays<Tree>(bad)) << "string id " << int{id};
+        EXPECT_FALSE(nrbf::DecodeDocument<Tree>(bad));
+    }
+    // A text running past the end of the stream.
+    auto cut = node;
+    cut[static_cast<std::size_t>(at - node.begin()) + 5] = 0x7F;
+    EXPECT_FALSE(SameBothWays<Tree>(cut));
+
+    EXPECT_TRUE(SameBothWays<golden::Row>(nrbf::Encode(golden::Row{})));
+    EXPECT_FALSE(SameBothWays<golden::Row>(nrbf::Encode(golden::IntCell{"x"})));
+    EXPECT_FALSE(nrbf::DecodeDocument<golden::Row>(nrbf::Encode(golden::IntCell{"x"})));
 }
 
 // The bounds: objects nested through references (read later, at the depth of their holder),
