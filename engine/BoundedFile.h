@@ -41,9 +41,10 @@ class BoundedFile {
     // grows when a file needs more room and never shrinks, so a reused buffer is neither
     // allocated nor cleared again. Answers the count of bytes read; nothing, with nothing read,
     // when the file cannot be opened or is not a regular file; other failures throw as Read.
-    static std::optional<std::size_t> ReadRegularInto(const std::filesystem::path& path,
-                                                      std::size_t max_bytes, std::string_view what,
-                                                      AlignedBytes& buffer);
+    // The path is given as its text, which spares a caller that reads many files building a
+    // path object for each.
+    static std::optional<std::size_t> ReadRegularInto(const std::string& path, std::size_t max_bytes,
+                                                      std::string_view what, AlignedBytes& buffer);
 };
 
 }  // namespace engine

@@ -42,19 +42,24 @@ void TableBlobs::SetToolRoot(std::optional<std::filesystem::path> root) {
 
 namespace {
 
-// The file of the asset `path` ("data/<name>"); throws engine::Error "no data asset" when there
-// is none. With `buffer` and no engine running, a regular file under the tool root is read into
-// it at once (its byte count set in `read`), which saves a separate look at the file.
-std::filesystem::path FindAsset(const std::string& path, engine::AlignedBytes* buffer,
-                                std::optional<std::size_t>& read) {
-    std::optional<std::filesystem::path> file;
+// The file of the asset `path` ("data/<name>"), as its path text; throws engine::Error "no data
+// asset" when there is none. With `buffer` and no engine running, a regular file under the tool
+// root is read into it at once (its byte count set in `read`), which saves a separate look at
+// the file.
+std::string FindAsset(const std::string& path, engine::AlignedBytes* buffer,
+                      std::optional<std::size_t>& read) {
+    std::optional<std::string> file;
     if (engine::Engine::CurrentOrNull()) {
-        file = engine::Assets::Current().Resolve(path);
+        if (auto found = engine::Assets::Current().Resolve(path)) file = found->string();
     } else if (ToolRoot()) {
         std::string why;
         if (!engine::Assets::IsSafePath(path, &why))
             throw engine::Error("asset path " + path + " refused: " + why);
-        std::filesystem::path candidate = *ToolRoot() / path;
+        // The root and the relative path joined as text: the path is safe (relative, without
+        // ".."), and a table load builds no path object.
+        std::string candidate = ToolRoot()->native();
+        if (!candidate.empty() && candidate.back() != '/') candidate += '/';
+        candidate += path;
         if (buffer) {
             try {
                 read = engine::BoundedFile::ReadRegularInto(candidate, kMaxBlobBytes, "a data table blob",
@@ -105,7 +110,7 @@ TableBlobs::Blob::Blob(std::string_view fileout) {
     try {
         const std::string path = "data/" + std::string(fileout);
         std::optional<std::size_t> read;
-        const std::filesystem::path file = FindAsset(path, buffer_, read);
+        const std::string file = FindAsset(path, buffer_, read);
         if (!read) {
             try {
                 read =

@@ -43,18 +43,7 @@ struct Cell {
     static const Wire& GetWire() { return Codec<T>::GetWire(); }
     static void Write(Encoder& e, const T& v) { engine::nrbf::WriteMember(e, v); }
     static void Read(Binder& b, const Value& value, T& out) { Codec<T>::Read(b, value, out); }
-    static void Direct(DirectReader& r, T& out) {
-        // A protected value's record comes after the row, as .NET writes a referenced object;
-        // an empty cell is null.
-        if constexpr (kIsXvalue<T>) {
-            if (r.TakeForward<Codec<T>>(out)) return;
-            if (r.NullMember()) {
-                out = T();
-                return;
-            }
-        }
-        engine::nrbf::DirectMember(r, out);
-    }
+    static void Direct(DirectReader& r, T& out) { engine::nrbf::DirectMember(r, out); }
     static void Collect(NameSet& s) { Codec<T>::Collect(s); }
 };
 

@@ -213,6 +213,7 @@ struct XvalueCodec {
     static constexpr bool kValueType = false;
     static constexpr bool kNullable = true;
     static constexpr bool kInlineFirst = false;
+    static constexpr bool kReadAhead = true;  // written after the row or list that refers to it
 
     static const engine::nrbf::Wire& GetWire();
     static const engine::nrbf::ClassLayout& Layout();

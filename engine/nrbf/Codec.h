@@ -34,6 +34,8 @@
 //   DirectObject(r, head, out) from its object record, straight from the stream
 //   DirectRoot(r, head, out)  from the root record, straight from the stream
 //   DirectMemberOf(r, out)    optional: a member read in one step in its usual form (strings)
+//   kReadAhead                optional: its record usually comes after its holder's, which
+//                             refers to it (DirectFrom reads such a reference with Take)
 //   Collect(names)            the class names it may meet
 namespace engine::nrbf {
 
@@ -90,12 +92,18 @@ template <class T>
 // its codec reads its usual form so (DirectMemberOf), else the record that follows.
 template <class T>
 void DirectMember(DirectReader& r, T& out) {
-    if constexpr (Codec<T>::kPrimitive)
-        out = r.Raw<Codec<T>>();
-    else if constexpr (requires { Codec<T>::DirectMemberOf(r, out); })
-        Codec<T>::DirectMemberOf(r, out);
-    else
-        Codec<T>::DirectFrom(r, r.NextMember(), out);
+    using C = Codec<T>;
+    if constexpr (C::kPrimitive) {
+        out = r.Raw<C>();
+    } else if constexpr (requires { C::DirectMemberOf(r, out); }) {
+        C::DirectMemberOf(r, out);
+    } else if constexpr (requires { C::kReadAhead; }) {
+        // Usually a reference to its record, still to come, or null.
+        if (r.TakeForward<C>(out)) return;
+        C::DirectFrom(r, r.NullMember() ? Held{} : r.NextMember(), out);
+    } else {
+        C::DirectFrom(r, r.NextMember(), out);
+    }
 }
 
 // ---- primitives --------------------------------------------------------------------------
@@ -655,6 +663,16 @@ void DirectArrayRecord(DirectReader& r, const RecordHead& h, std::int64_t count,
         if (a.element == BinaryType::Primitive) DirectReader::Refuse();
         std::int64_t i = 0;
         while (i < a.length) {
+            if constexpr (requires { C::kReadAhead; }) {
+                // The usual element: a reference to its record, still to come.
+                if (i < count) {
+                    if (r.TakeForward<C>(out.emplace_back())) {
+                        ++i;
+                        continue;
+                    }
+                    out.pop_back();
+                }
+            }
             Held held = r.NextElement(a.length - i);
             const std::int64_t covers = held.kind == HeldKind::Nulls ? held.nulls : 1;
             if (held.kind == HeldKind::Nulls) held.kind = HeldKind::Null;
