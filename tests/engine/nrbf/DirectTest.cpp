@@ -187,11 +187,12 @@ TEST(NrbfDirect, MembersReadInOneStepKeepTheChecks) {
     using Tree = std::shared_ptr<golden::Node>;
     auto node = nrbf::Encode(std::make_shared<golden::Node>(golden::Node{"a", {}, {}, {}}));
     EXPECT_TRUE(SameBothWays<Tree>(node));
-    // The name's string record: id 2, then its text. Given the root's id, or none, it is refused.
-    const std::uint8_t name[] = {0x06, 0x02, 0x00, 0x00, 0x00, 0x01, 'a'};
+    // The name's string record: id 3 (after the root and the library), then its text. Given the
+    // root's id, the library's, or none, it is refused.
+    const std::uint8_t name[] = {0x06, 0x03, 0x00, 0x00, 0x00, 0x01, 'a'};
     const auto at = std::search(node.begin(), node.end(), std::begin(name), std::end(name));
     ASSERT_NE(at, node.end());
-    for (std::uint8_t id : {1, 0}) {
+    for (std::uint8_t id : {1, 2, 0}) {
         auto bad = node;
         bad[static_cast<std::size_t>(at - node.begin()) + 1] = id;
         EXPECT_FALSE(SameBothWays<Tree>(bad)) << "string id " << int{id};
